@@ -1,0 +1,18 @@
+# Fails when a file below SOURCES includes a layer that it may not use.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/layer_order.cmake)
+
+foreach(layer IN LISTS ORVELLA_LAYERS)
+  orvella_layers_below(${layer} allowed)
+  list(APPEND allowed ${layer})
+  file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/${layer}/*.h ${SOURCES}/${layer}/*.cpp)
+  foreach(file IN LISTS files)
+    file(STRINGS ${SOURCES}/${file} includes REGEX "^#include \"")
+    foreach(include IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([^/\"]*).*" "\\1" used "${include}")
+      if(NOT used IN_LIST allowed)
+        message(SEND_ERROR "${file} goes against the order of the layers: ${include}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()

@@ -1,0 +1,29 @@
+include(${CMAKE_CURRENT_LIST_DIR}/layer_order.cmake)
+
+# Makes the current folder of src/ the library orvella_<folder>, on top of the layers below it.
+function(orvella_layer)
+  cmake_parse_arguments(ARG "" "EXCEPT" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME layer)
+  orvella_layers_below(${layer} below)
+  list(TRANSFORM below PREPEND orvella_)
+
+  add_library(orvella_${layer} STATIC)
+  orvella_folder_sources(orvella_${layer} EXCEPT ${ARG_EXCEPT})
+  target_include_directories(orvella_${layer} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(orvella_${layer} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  foreach(lower IN LISTS below)
+    if(TARGET ${lower})
+      target_link_libraries(orvella_${layer} PUBLIC ${lower})
+    endif()
+  endforeach()
+endfunction()
+
+# An include against the order of the layers fails the build.
+file(GLOB_RECURSE layered_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp)
+add_custom_command(
+  OUTPUT layers.checked
+  COMMAND ${CMAKE_COMMAND} -DSOURCES=${PROJECT_SOURCE_DIR}/src -P ${CMAKE_CURRENT_LIST_DIR}/check_layers.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch layers.checked
+  DEPENDS ${layered_files} ${CMAKE_CURRENT_LIST_DIR}/check_layers.cmake ${CMAKE_CURRENT_LIST_DIR}/layer_order.cmake
+  COMMENT "Checking the order of the layers")
+add_custom_target(check_layers ALL DEPENDS layers.checked)
