@@ -1,0 +1,19 @@
+#pragma once
+
+// The steps of a bake, one source file each. A step reads below `content`, puts what it makes into `output` and
+// throws a BakeError for a source that it cannot use. Steps run at the same time and know nothing of each other.
+
+#include <filesystem>
+
+#include "bake/output.h"
+
+namespace bake {
+
+// content/files/** as it is.
+void CopyFiles(const std::filesystem::path& content, Output& output);
+
+inline constexpr void (*kSteps[])(const std::filesystem::path& content, Output& output) = {
+    CopyFiles,
+};
+
+}  // namespace bake
