@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace bake {
+
+struct Sculpture {
+  // A .vox file, cropped to the filled cells.
+  std::string vox;
+
+  // Where the grid's cell (0, 0, 0) lies in the coordinates of the text.
+  engine::Vec3i origin{0};
+};
+
+// Builds the model that a text describes; docs/content.md has the language.
+// A fault in the text is a std::runtime_error that names the line.
+Sculpture Sculpt(std::string_view text);
+
+}  // namespace bake
