@@ -1,6 +1,7 @@
 # Warnings, sanitizers and the precompiled header: the same for every target.
 
 set(ORVELLA_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined")
+option(ORVELLA_FUZZ "Build the programs of fuzz/ with libFuzzer" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
                     -Wno-missing-field-initializers -pthread)
@@ -10,6 +11,10 @@ if(ORVELLA_SANITIZE)
   add_compile_options(-fsanitize=${ORVELLA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${ORVELLA_SANITIZE})
+endif()
+
+if(ORVELLA_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

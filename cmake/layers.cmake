@@ -18,6 +18,18 @@ function(orvella_layer)
   endforeach()
 endfunction()
 
+# Links a program with every layer, or with those that the layer named after BELOW may use.
+function(orvella_link_layers target)
+  cmake_parse_arguments(ARG "" "BELOW" "" ${ARGN})
+  set(layers ${ORVELLA_LAYERS})
+  if(ARG_BELOW)
+    orvella_layers_below(${ARG_BELOW} layers)
+  endif()
+  foreach(layer IN LISTS layers)
+    target_link_libraries(${target} PRIVATE $<TARGET_NAME_IF_EXISTS:orvella_${layer}>)
+  endforeach()
+endfunction()
+
 # An include against the order of the layers fails the build.
 file(GLOB_RECURSE layered_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.cpp)
 add_custom_command(
