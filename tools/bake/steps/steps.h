@@ -12,8 +12,16 @@ namespace bake {
 // content/files/** as it is.
 void CopyFiles(const std::filesystem::path& content, Output& output);
 
+// content/art/<name>.svg to the picture "Art/<name>".
+void DrawArt(const std::filesystem::path& content, Output& output);
+
+// The score content/sounds/<name>.json to the sound "Sounds/<name>".
+void SynthesiseSounds(const std::filesystem::path& content, Output& output);
+
 inline constexpr void (*kSteps[])(const std::filesystem::path& content, Output& output) = {
     CopyFiles,
+    DrawArt,
+    SynthesiseSounds,
 };
 
 }  // namespace bake
