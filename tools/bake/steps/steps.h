@@ -18,8 +18,12 @@ void DrawArt(const std::filesystem::path& content, Output& output);
 // The score content/sounds/<name>.json to the sound "Sounds/<name>".
 void SynthesiseSounds(const std::filesystem::path& content, Output& output);
 
+// The numbers of the painting face, from a font.
+void BakeNumberAtlas(const std::filesystem::path& content, Output& output);
+
 inline constexpr void (*kSteps[])(const std::filesystem::path& content, Output& output) = {
     CopyFiles,
+    BakeNumberAtlas,
     DrawArt,
     SynthesiseSounds,
 };
