@@ -3,12 +3,11 @@
 #include "engine/core/math.h"
 #include "engine/core/picture.h"
 #include "engine/core/text.h"
+#include "support/engine_test.h"
 
 using namespace engine;
 
 namespace {
-
-MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 1e-3f; }
 
 TEST(Math, EulerAnglesApplyZThenXThenYInALeftHandedSpace) {
   EXPECT_THAT(FromEuler({0, 90, 0}) * kForward, IsNear(kRight));

@@ -1,0 +1,77 @@
+#include "engine/engine.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/random.h"
+#include "engine/device/preferences.h"
+#include "engine/input/input.h"
+#include "engine/resources/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/tasks/clock.h"
+#include "engine/tasks/scheduler.h"
+#include "engine/tasks/threads.h"
+
+namespace engine {
+
+const Platform& Platform::Current() {
+  if (!Engine::current_) throw std::logic_error("no engine is running");
+  return Engine::current_->platform_;
+}
+
+Engine::Engine(Platform platform) : platform_(std::move(platform)) {
+  if (current_) throw std::logic_error("an engine is running already");
+  current_ = this;
+  Clock::Reset();
+  Input::Reset();
+  Random::Seed(platform_.seed);
+  Preferences::Load();
+}
+
+Engine::~Engine() {
+  Worker::Shutdown();
+  Scheduler::Reset();
+  Scene::Reset();
+  Scheduler::Reset();
+  MainThread::Reset();
+  Assets::Reset();
+  current_ = nullptr;
+}
+
+void Engine::RunFrame(float realSeconds, const Action& draw) {
+  Clock::Advance(realSeconds);
+  Input::BeginFrame();
+  // Here: pointer events of the interface.
+  MainThread::RunPosted();
+  Scene::CallFirstFrames();
+  Scene::CallFrames(&Component::OnFrame);
+  Scheduler::ResumeDue();
+  // Here: tweens and animators.
+  Scene::CallFrames(&Component::OnLateFrame);
+  // Here: layout.
+  if (draw) draw();
+  Scheduler::ResumeAtFrameEnd();
+  Scene::DestroyDoomed();
+  Preferences::Commit();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(isPaused_, paused) == paused) return;
+  if (paused) Input::CancelTouches();
+  Scene::TellPause(paused);
+  Preferences::Save();
+  Preferences::Commit();
+}
+
+void Engine::Quit() {
+  if (std::exchange(hasQuit_, true)) return;
+  Scene::TellQuit();
+  Preferences::Save();
+  Preferences::Commit();
+}
+
+void Engine::RequestExit(int code) {
+  if (current_) current_->requestedExit_ = code;
+}
+
+}  // namespace engine
