@@ -5,6 +5,8 @@ option(ORVELLA_FUZZ "Build the programs of fuzz/ with libFuzzer" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
                     -Wno-missing-field-initializers -pthread)
+# The standard library's own stable_sort trips this warning.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread -fuse-ld=lld)
 
 if(ORVELLA_SANITIZE)

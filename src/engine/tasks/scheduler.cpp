@@ -46,7 +46,7 @@ bool WaitsForFrameEnd(const RunningTask& running) { return running.wait.kind == 
 template <class IsReady>
 void ResumeIf(RunningTask& running, IsReady isReady) {
   if (!running.IsRunning()) return;
-  const std::type_info& ownerType = typeid(*running.owner.Get());
+  const Component& owner = *running.owner;
   try {
     if (!isReady(running)) return;
     if (std::optional<Wait> wait = running.task.Step()) {
@@ -56,7 +56,7 @@ void ResumeIf(RunningTask& running, IsReady isReady) {
       return;
     }
   } catch (...) {
-    ReportEscapedFailure(fmt::format("task \"{}\" of {}", running.name, ClassName(ownerType)));
+    ReportEscapedFailure(fmt::format("task \"{}\" of {}", running.name, ClassName(typeid(owner))));
   }
   running.isStopped = true;
 }
@@ -88,7 +88,8 @@ TaskHandle Scheduler::Start(Component& owner, Kind kind, std::string name, Task 
     Log::Error("a task cannot start on the inactive object \"{}\"", object.Name());
     return {};
   }
-  const auto running = std::make_shared<RunningTask>(std::move(task), owner, object.Deactivations(), kind, std::move(name));
+  const auto running =
+      std::make_shared<RunningTask>(std::move(task), owner, object.Deactivations(), kind, std::move(name));
   tasks.push_back(running);
   ResumeIf(*running, [](const RunningTask&) { return true; });
   return TaskHandle(running);
