@@ -25,4 +25,14 @@ std::string ReadSource(const fs::path& file) {
   return std::move(*bytes);
 }
 
+nlohmann::json ReadJsonSource(const fs::path& file) {
+  try {
+    nlohmann::json json = nlohmann::json::parse(ReadSource(file));
+    if (!json.is_object()) throw BakeError(file, "is not a JSON object");
+    return json;
+  } catch (const nlohmann::json::exception& fault) {
+    throw BakeError(file, fault.what());
+  }
+}
+
 }  // namespace bake

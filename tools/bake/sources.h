@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -11,5 +12,8 @@ std::vector<std::filesystem::path> SourcesIn(const std::filesystem::path& folder
 
 // The file's bytes; a BakeError when it cannot be read.
 std::string ReadSource(const std::filesystem::path& file);
+
+// The JSON object that the file holds; a BakeError when it holds anything else.
+nlohmann::json ReadJsonSource(const std::filesystem::path& file);
 
 }  // namespace bake

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "voxel/file/vox_format.h"
+
 namespace bake {
 
 using namespace engine;
+using VoxelEngine2::kMaxModelSize;
 
 namespace {
 
@@ -48,7 +51,7 @@ void Brush::Stamp(const Shape& shape, const std::function<ColorId(Vec3)>& colorA
   const bool adds = over[kNoColor];
   const CellBox around = CellsAround(shape, placement);
   const CellBox cells = adds ? around : around.Within(clay.Bounds());
-  if (glm::any(glm::greaterThan(cells.Size(), Vec3i(2 * kLargestModel)))) {
+  if (glm::any(glm::greaterThan(cells.Size(), Vec3i(2 * kMaxModelSize)))) {
     throw std::runtime_error("the shape is too large");
   }
 

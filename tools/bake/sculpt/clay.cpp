@@ -4,9 +4,12 @@
 
 #include <stdexcept>
 
+#include "voxel/file/vox_format.h"
+
 namespace bake {
 
 using namespace engine;
+using VoxelEngine2::kMaxModelSize;
 
 namespace {
 
@@ -27,8 +30,8 @@ bool Clay::IsSeenFrom(Vec3i cell, Vec3i step) const {
 void Clay::Fill(Vec3i cell, ColorId color, Vec3 normal) {
   if (!bounds_.Contains(cell)) {
     const CellBox grown = bounds_.With(cell);
-    if (glm::any(glm::greaterThan(grown.Size(), Vec3i(kLargestModel)))) {
-      throw std::runtime_error(fmt::format("the model grows beyond {} cells", kLargestModel));
+    if (glm::any(glm::greaterThan(grown.Size(), Vec3i(kMaxModelSize)))) {
+      throw std::runtime_error(fmt::format("the model grows beyond {} cells", kMaxModelSize));
     }
     if (!room_.Contains(cell)) MakeRoomFor(cell);
     bounds_ = grown;

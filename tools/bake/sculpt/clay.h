@@ -9,9 +9,6 @@
 
 namespace bake {
 
-// A .vox file holds coordinates as bytes.
-inline constexpr int kLargestModel = 256;
-
 // A colour's number in a .vox file, from 1.
 using ColorId = std::uint8_t;
 inline constexpr ColorId kNoColor = 0;
@@ -52,7 +49,7 @@ class Clay {
   // Whether nothing hides the cell when one looks at it from far along `step`.
   bool IsSeenFrom(engine::Vec3i cell, engine::Vec3i step) const;
 
-  // Throws when the model would outgrow kLargestModel.
+  // Throws when the model would outgrow kMaxModelSize.
   void Fill(engine::Vec3i cell, ColorId color, engine::Vec3 normal);
 
   // For a filled cell. kNoColor empties it.

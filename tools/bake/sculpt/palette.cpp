@@ -54,9 +54,9 @@ ColorSet Palette::FindAll(std::string_view names) {
   return colors;
 }
 
-std::vector<Color8> Palette::Colors() const {
-  std::vector<Color8> colors;
-  for (const Entry& entry : entries_) colors.push_back(Color8::From(entry.color));
+VoxelEngine2::Palette Palette::Colors() const {
+  VoxelEngine2::Palette colors = VoxelEngine2::kBlankPalette;
+  std::ranges::transform(entries_, colors.begin(), &Entry::color);
   return colors;
 }
 

@@ -7,6 +7,7 @@
 
 #include "bake/sculpt/clay.h"
 #include "engine/core/color.h"
+#include "voxel/grid/palette.h"
 
 namespace bake {
 
@@ -29,7 +30,7 @@ class Palette {
   ColorId Darker(ColorId color) { return Find(entries_[color - 1].name + '-'); }
 
   // Element 0 is colour 1.
-  std::vector<engine::Color8> Colors() const;
+  VoxelEngine2::Palette Colors() const;
 
  private:
   struct Entry {

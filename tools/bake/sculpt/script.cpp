@@ -8,12 +8,13 @@
 #include <map>
 #include <sstream>
 
-#include "bake/sculpt/clay.h"
 #include "engine/core/text.h"
+#include "voxel/file/vox_format.h"
 
 namespace bake {
 
 using namespace engine;
+using VoxelEngine2::kMaxModelSize;
 
 namespace {
 
@@ -112,7 +113,7 @@ float Words::Number() { return ToNumber(Word()); }
 int Words::Count() {
   const std::string& word = Word();
   const int count = ParseNumber<int>(word).value_or(0);
-  if (count < 1 || count > kLargestModel) Unexpected(word, fmt::format("a count from 1 to {}", kLargestModel));
+  if (count < 1 || count > kMaxModelSize) Unexpected(word, fmt::format("a count from 1 to {}", kMaxModelSize));
   return count;
 }
 

@@ -7,7 +7,6 @@
 
 #include "bake/sculpt/brush.h"
 #include "bake/sculpt/lighting.h"
-#include "bake/sculpt/vox_writer.h"
 #include "engine/core/text.h"
 
 namespace bake {
@@ -67,7 +66,12 @@ class Sculptor {
       if (clay_.IsFilled(cell)) filled = filled.With(cell);
     });
     if (filled.Empty()) throw std::runtime_error("no voxel");
-    return {WriteVox(clay_, filled, palette_.Colors()), filled.low};
+
+    Sculpture sculpture{VoxelEngine2::VoxelGrid(filled.Size()), palette_.Colors(), filled.low};
+    filled.ForEach([&](Vec3i cell) {
+      if (const ColorId color = clay_.ColorAt(cell)) sculpture.grid.Set(cell - filled.low, color - 1);
+    });
+    return sculpture;
   }
 
  private:

@@ -1,15 +1,16 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "voxel/grid/palette.h"
+#include "voxel/grid/voxel_grid.h"
 
 namespace bake {
 
 struct Sculpture {
-  // A .vox file, cropped to the filled cells.
-  std::string vox;
+  VoxelEngine2::VoxelGrid grid;  // Cropped to the filled cells.
+  VoxelEngine2::Palette colors;
 
   // Where the grid's cell (0, 0, 0) lies in the coordinates of the text.
   engine::Vec3i origin{0};

@@ -21,11 +21,12 @@ void SynthesiseSounds(const std::filesystem::path& content, Output& output);
 // The numbers of the painting face, from a font.
 void BakeNumberAtlas(const std::filesystem::path& content, Output& output);
 
+// Each of content/models as a .vox file, a cell file and a thumbnail, and "Config" from them, content/tables and
+// content/texts.
+void BakeModelsAndTables(const std::filesystem::path& content, Output& output);
+
 inline constexpr void (*kSteps[])(const std::filesystem::path& content, Output& output) = {
-    CopyFiles,
-    BakeNumberAtlas,
-    DrawArt,
-    SynthesiseSounds,
+    CopyFiles, BakeModelsAndTables, BakeNumberAtlas, DrawArt, SynthesiseSounds,
 };
 
 }  // namespace bake

@@ -1,0 +1,40 @@
+#include "bake/bake_error.h"
+#include "bake/models/model.h"
+#include "bake/models/pictures.h"
+#include "bake/parallel.h"
+#include "bake/sources.h"
+#include "bake/steps/steps.h"
+#include "bake/tables/catalogue.h"
+#include "bake/tables/texts.h"
+#include "data/tables/table_writer.h"
+
+namespace bake {
+namespace {
+
+// The menu shows a thumbnail at its own size, and this much fits on a card.
+constexpr int kThumbnailSide = 380;
+
+void PutModel(const Model& model, Output& output) {
+  output.Put("Voxels/" + model.name + ".bytes", model.vox);
+  output.Put("2d_X/" + model.name + ".json", WriteCellFile({{"0", model.cells}}));
+  output.Put("MapUI/" + model.name + ".png", engine::EncodePng(Thumbnail(model, kThumbnailSide)));
+}
+
+table::Table MakeTables(const std::filesystem::path& content, std::span<const Model> models) {
+  table::Table tables;
+  tables.gameProps.emplace_back();  // The game fills it in at every start.
+  tables.language = ReadTexts(content / "texts");
+  Catalogue::Read(content / "tables/catalogue.json", models, tables.language).FillTables(models, tables);
+  return tables;
+}
+
+}  // namespace
+
+void BakeModelsAndTables(const std::filesystem::path& content, Output& output) {
+  const std::vector<Model> models = LoadModels(SourcesIn(content / "models"));
+  if (models.empty()) throw BakeError(content / "models", "holds no model");
+  output.Put("Config.bytes", table::WriteTableFile(MakeTables(content, models)));
+  InParallel(models.size(), [&](size_t index) { PutModel(models[index], output); });
+}
+
+}  // namespace bake
