@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/device/preferences.h"
 #include "engine/input/input.h"
@@ -33,6 +35,7 @@ Engine::~Engine() {
   Scheduler::Reset();
   Scene::Reset();
   Scheduler::Reset();
+  Tween::Reset();
   MainThread::Reset();
   Assets::Reset();
   current_ = nullptr;
@@ -46,7 +49,8 @@ void Engine::RunFrame(float realSeconds, const Action& draw) {
   Scene::CallFirstFrames();
   Scene::CallFrames(&Component::OnFrame);
   Scheduler::ResumeDue();
-  // Here: tweens and animators.
+  Tween::AdvanceAll(Clock::Delta());
+  Animator::AdvanceAll(Clock::Delta());
   Scene::CallFrames(&Component::OnLateFrame);
   // Here: layout.
   if (draw) draw();
