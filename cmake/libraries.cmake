@@ -17,4 +17,7 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
 
+# The feature macros that SDL2_mixer inherits from its codecs clash with the precompiled header.
+set_property(TARGET PkgConfig::Sdl PROPERTY INTERFACE_COMPILE_OPTIONS "")
+
 orvella_precompiled_header(orvella_pch ${ORVELLA_COMMON_HEADERS})

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class HttpClient;
+class Mixer;
 class PreferenceStore;
 
 enum class DeviceKind { Android, IPhone, Desktop };
@@ -45,6 +47,8 @@ struct Platform {
   std::function<bool()> isNetworkReachable;
 
   PreferenceStore* store = nullptr;
+  Mixer* mixer = nullptr;
+  HttpClient* http = nullptr;
 };
 
 }  // namespace engine
