@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/device/preferences.h"
 #include "engine/input/input.h"
+#include "engine/rendering/renderer.h"
 #include "engine/resources/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/tasks/clock.h"
@@ -26,6 +27,7 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)) {
   current_ = this;
   Clock::Reset();
   Input::Reset();
+  Renderer::Reset();
   Random::Seed(platform_.seed);
   Preferences::Load();
 }

@@ -12,6 +12,7 @@ namespace engine {
 
 class HttpClient;
 class Mixer;
+class GraphicsDevice;
 class PreferenceStore;
 
 enum class DeviceKind { Android, IPhone, Desktop };
@@ -47,6 +48,7 @@ struct Platform {
   std::function<bool()> isNetworkReachable;
 
   PreferenceStore* store = nullptr;
+  GraphicsDevice* graphics = nullptr;
   Mixer* mixer = nullptr;
   HttpClient* http = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "engine/resources/asset_formats.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/rendering/texture.h"
 
 namespace engine {
 namespace {
@@ -9,11 +10,13 @@ std::shared_ptr<Asset> DecodeBlob(std::string bytes) { return std::make_shared<B
 
 std::shared_ptr<Asset> DecodeSound(std::string bytes) { return AudioClip::FromWav(bytes); }
 
+std::shared_ptr<Asset> DecodeSprite(std::string bytes) {
+  std::optional<Picture> picture = DecodePng(bytes);
+  return picture ? std::make_shared<Sprite>(std::move(*picture)) : nullptr;
+}
+
 constexpr AssetFormat kFormats[] = {
-    {".bytes", DecodeBlob},
-    {".json", DecodeBlob},
-    {".txt", DecodeBlob},
-    {".wav", DecodeSound},
+    {".bytes", DecodeBlob}, {".json", DecodeBlob}, {".png", DecodeSprite}, {".txt", DecodeBlob}, {".wav", DecodeSound},
 };
 
 }  // namespace

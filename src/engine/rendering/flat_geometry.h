@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/texture.h"
+
+namespace engine {
+
+class Camera;
+
+// Flat geometry that a camera draws after its meshes: in the order given, from both sides, with no regard to depth.
+struct FlatGeometry {
+  struct Vertex {
+    // In the world.
+    Vec3 position{0};
+    Vec2 uv{0};
+    // With straight alpha.
+    Color color = kWhite;
+  };
+
+  // What triangles must have in common to be drawn in one go.
+  struct Style {
+    // Null is plain white.
+    std::shared_ptr<const Texture> texture;
+    // Null is the interface shader. A material's shader gets the texture as "_MainTex".
+    std::shared_ptr<const Material> material;
+    // In the camera's screen points.
+    std::optional<Rect> clip;
+
+    bool operator==(const Style&) const = default;
+  };
+
+  // The next `indexCount` indices.
+  struct Batch {
+    Style style;
+    int indexCount = 0;
+  };
+
+  // These join the last batch when it has the same style. A polygon is drawn as a fan from its first corner.
+  void AddPolygon(const Style& style, std::span<const Vertex> corners);
+  void AddTriangles(const Style& style, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
+
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  std::vector<Batch> batches;
+
+  // Fills the empty geometry of a camera that is about to draw. The interface sets it.
+  static inline std::function<void(const Camera&, FlatGeometry&)> source;
+
+ private:
+  void ExtendBatch(const Style& style, int indexCount);
+};
+
+}  // namespace engine
