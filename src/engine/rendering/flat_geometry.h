@@ -14,13 +14,11 @@
 
 namespace engine {
 
-class Camera;
-
-// Flat geometry that a camera draws after its meshes: in the order given, from both sides, with no regard to depth.
+// What is drawn on the screen after all cameras: in the order given, from both sides, with no regard to depth.
 struct FlatGeometry {
   struct Vertex {
-    // In the world.
-    Vec3 position{0};
+    // In screen points.
+    Vec2 position{0};
     Vec2 uv{0};
     // With straight alpha.
     Color color = kWhite;
@@ -32,7 +30,7 @@ struct FlatGeometry {
     std::shared_ptr<const Texture> texture;
     // Null is the interface shader. A material's shader gets the texture as "_MainTex".
     std::shared_ptr<const Material> material;
-    // In the camera's screen points.
+    // In screen points.
     std::optional<Rect> clip;
 
     bool operator==(const Style&) const = default;
@@ -52,8 +50,8 @@ struct FlatGeometry {
   std::vector<std::uint32_t> indices;
   std::vector<Batch> batches;
 
-  // Fills the empty geometry of a camera that is about to draw. The interface sets it.
-  static inline std::function<void(const Camera&, FlatGeometry&)> source;
+  // Fills the empty geometry each time the screen is drawn. The interface sets it.
+  static inline std::function<void(FlatGeometry&)> source;
 
  private:
   void ExtendBatch(const Style& style, int indexCount);
