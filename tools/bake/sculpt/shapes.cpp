@@ -123,7 +123,8 @@ Shape ReadFramed(Words& words) {
 
 // Reads "[width A [B]]", the thickness at the first and the last point.
 Shape Tube(std::vector<Vec3> path, Words& words) {
-  Vec2 radii(0.5f);
+  constexpr float kThinnestUnbroken = 0.69f;
+  Vec2 radii(kThinnestUnbroken);
   if (words.Accept("width")) {
     radii = Vec2(words.Number() / 2);
     if (words.NextIsNumeric()) radii.y = words.Number() / 2;
