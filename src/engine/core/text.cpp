@@ -45,6 +45,14 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return result.append(text);
 }
 
+std::string_view FirstCharacters(std::string_view text, int count) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool startsCharacter = (text[i] & 0xc0) != 0x80;
+    if (startsCharacter && count-- <= 0) return text.substr(0, i);
+  }
+  return text;
+}
+
 std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
 
 std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }

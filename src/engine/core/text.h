@@ -18,6 +18,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// The first `count` characters, or all of a shorter text. It never cuts through a character.
+std::string_view FirstCharacters(std::string_view text, int count);
+
 // These change ASCII letters only.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

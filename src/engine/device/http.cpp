@@ -13,7 +13,8 @@ void ForgetDone() { std::erase_if(sent, std::mem_fn(&HttpRequest::IsDone)); }
 
 }  // namespace
 
-void HttpRequest::Finish(std::string text, std::string error) {
+void HttpRequest::Finish(std::string text, std::string error, int status) {
+  status_ = status;
   text_ = std::move(text);
   error_ = std::move(error);
   isDone_ = true;

@@ -18,14 +18,17 @@ class HttpRequest {
   // Both are empty until the request is done.
   std::string Text() const { return IsDone() ? text_ : std::string(); }
   std::string Error() const { return IsDone() ? error_ : std::string(); }
+  // The reply's status code; 0 while there is none.
+  int Status() const { return IsDone() ? status_ : 0; }
 
   // The client's side: once, from any thread.
-  void Finish(std::string text, std::string error);
+  void Finish(std::string text, std::string error, int status = 0);
 
  private:
   std::string url_;
   std::string text_;
   std::string error_;
+  int status_ = 0;
   std::atomic<bool> isDone_ = false;
 };
 

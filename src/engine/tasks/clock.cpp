@@ -30,9 +30,8 @@ void Clock::SetScale(float scale) { state.scale = std::max(scale, 0.0f); }
 
 std::chrono::system_clock::time_point Clock::Wall() { return Platform::Current().wallClock(); }
 
-LocalTime Clock::LocalWall() {
+LocalTime Clock::ToLocal(std::chrono::system_clock::time_point wall) {
   using namespace std::chrono;
-  const system_clock::time_point wall = Wall();
   const std::time_t stamp = system_clock::to_time_t(wall);
   std::tm local{};
   localtime_r(&stamp, &local);

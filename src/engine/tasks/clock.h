@@ -31,7 +31,8 @@ class Clock {
 
   // The device's wall clock. The player can set it to anything, also back.
   static std::chrono::system_clock::time_point Wall();
-  static LocalTime LocalWall();
+  static LocalTime LocalWall() { return ToLocal(Wall()); }
+  static LocalTime ToLocal(std::chrono::system_clock::time_point wall);
 
  private:
   friend class Engine;
