@@ -6,6 +6,7 @@
 #include "bake/steps/steps.h"
 #include "bake/tables/catalogue.h"
 #include "bake/tables/texts.h"
+#include "data/saves/tuning_record.h"
 #include "data/tables/table_writer.h"
 
 namespace bake {
@@ -22,7 +23,7 @@ void PutModel(const Model& model, Output& output) {
 
 table::Table MakeTables(const std::filesystem::path& content, std::span<const Model> models) {
   table::Table tables;
-  tables.gameProps.emplace_back();  // The game fills it in at every start.
+  tables.gameProps.push_back(GlobalDate());
   tables.language = ReadTexts(content / "texts");
   Catalogue::Read(content / "tables/catalogue.json", models, tables.language).FillTables(models, tables);
   return tables;
