@@ -3,9 +3,13 @@
 #include <memory>
 
 #include "engine/resources/assets.h"
+#include "engine/resources/template.h"
+#include "voxel/look/voxel_materials.h"
+#include "voxel/model/voxel_controller.h"
 #include "voxel/voxel_assets.h"
 
 using namespace engine;
+using namespace VoxelEngine2;
 
 namespace {
 
@@ -15,6 +19,19 @@ std::shared_ptr<VoxelAssets> ModelTable() {
   return table;
 }
 
+Node ControllerTemplate() {
+  return Node(kVoxelControllerPath).With<VoxelController>([](VoxelController& controller) {
+    controller.voxelMat = NewPaintingMaterial();
+    controller.voxelTransparentMat = NewModelMaterial();
+    controller.CalculateAO = true;
+    controller.AOStrength = kCornerShade;
+  });
+}
+
 }  // namespace
 
-void RegisterVoxelResources() { Assets::Register(kVoxelTablePath, ModelTable); }
+void RegisterVoxelResources() {
+  RegisterShaders();
+  Assets::Register(kVoxelTablePath, ModelTable);
+  Template::Register(kVoxelControllerPath, ControllerTemplate);
+}

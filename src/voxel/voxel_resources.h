@@ -9,5 +9,5 @@ inline constexpr const char* kVoxelModelFolder = "Voxels";
 // The Template that carries the VoxelController.
 inline constexpr const char* kVoxelControllerPath = "CoustomVoxel";
 
-// Makes them loadable. Call it once the engine runs, before the first scene is loaded.
+// Makes them loadable, and the two shaders. Call it once the engine runs, before the first scene is loaded.
 void RegisterVoxelResources();

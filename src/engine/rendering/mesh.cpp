@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -87,6 +88,19 @@ void Mesh::SetIndices(std::vector<std::uint32_t> indices, Topology topology) {
   topology_ = topology;
   Replace(Channel::Indices, indices_, std::move(indices));
 }
+
+template <class T>
+void Mesh::Patch(Channel channel, std::vector<T>& values, size_t first, std::span<const T> newValues) {
+  if (first + newValues.size() > values.size()) throw std::out_of_range("a patch runs past the end of a mesh");
+  std::ranges::copy(newValues, values.begin() + first);
+  revisions_[static_cast<int>(channel)] = NextRevision();
+}
+
+void Mesh::PatchColors(size_t first, std::span<const Color> colors) { Patch(Channel::Colors, colors_, first, colors); }
+
+void Mesh::PatchUv(size_t first, std::span<const Vec2> uv) { Patch(Channel::Uv, uv_, first, uv); }
+
+void Mesh::PatchUv2(size_t first, std::span<const Vec2> uv2) { Patch(Channel::Uv2, uv2_, first, uv2); }
 
 void Mesh::ComputeNormals() {
   if (!IsDrawable()) return;

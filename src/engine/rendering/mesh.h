@@ -47,6 +47,11 @@ class Mesh : public Asset {
   void SetNormals(std::vector<Vec3> normals);
   void SetIndices(std::vector<std::uint32_t> indices, Topology topology = Topology::Triangles);
 
+  // These overwrite a stretch of a channel, from the vertex `first` on. They throw when it runs past the end.
+  void PatchColors(size_t first, std::span<const Color> colors);
+  void PatchUv(size_t first, std::span<const Vec2> uv);
+  void PatchUv2(size_t first, std::span<const Vec2> uv2);
+
   // Gives each vertex the mean direction of the triangles that use it.
   void ComputeNormals();
 
@@ -67,6 +72,8 @@ class Mesh : public Asset {
  private:
   template <class T>
   void Replace(Channel channel, std::vector<T>& values, std::vector<T>&& newValues);
+  template <class T>
+  void Patch(Channel channel, std::vector<T>& values, size_t first, std::span<const T> newValues);
 
   std::vector<Vec3> positions_;
   std::vector<Color> colors_;

@@ -64,8 +64,9 @@ class VoxelHelper {
   bool ExistBlock(engine::Vec3i cell) const { return m_allBlocks.ColorIndexAt(cell).has_value(); }
   bool CheckNeedBuildFace(engine::Vec3i neighbour) const { return !ExistBlock(neighbour); }
 
-  // Adds all of a quad but its colours.
+  // The first adds all of a quad but its colours, the second those.
   static void BuildFace(engine::Vec3 corner, engine::Vec3 up, engine::Vec3 right, bool reversed, SubMesh& mesh);
+  static void paintCol(engine::Color color, SubMesh& mesh);
 
   // The painting face in the plane z = 0, bottom row first, paintingfaceMax quads to a sub-mesh; the last one may be
   // empty. Tells each block where its quad is.
@@ -92,7 +93,6 @@ class VoxelHelper {
   void CheckArround(const VoxelGrid::Slot* slot, const CubeFace& face, engine::Color* colors) const;
   engine::Color Darkened(engine::Color color) const;
 
-  static void paintCol(engine::Color color, SubMesh& mesh);
   static void PreSetUV(SubMesh& mesh);
 
   const VoxelGrid& m_allBlocks;

@@ -1,0 +1,157 @@
+#include "voxel/voxel_manager.h"
+
+#include "common/game_respons.h"
+#include "engine/physics/box_collider.h"
+#include "support/engine_test.h"
+#include "voxel/voxel_resources.h"
+#include "voxel_test.h"
+
+using namespace engine;
+using namespace VoxelEngine2;
+using testing::Each;
+
+namespace {
+
+// 100 x 20 green cells: the face's first sub-mesh ends with row 14.
+std::string Wall() {
+  std::vector<FileVoxel> voxels;
+  for (std::uint8_t x = 0; x < 100; ++x) {
+    for (std::uint8_t up = 0; up < 20; ++up) voxels.push_back({x, 0, up, 2});
+  }
+  return ModelFile({100, 1, 20}, voxels);
+}
+
+class VoxelManagerTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    resources.Write("Voxels/wall.bytes", Wall());
+    resources.Write("Voxels/pair.bytes", ModelFile({10, 6, 4}, {{0, 0, 0, 1}, {3, 5, 2, 3}}));
+    resources.Write("Voxels/cut.bytes", Wall().substr(0, 8100));
+    resources.Write("Voxels/sizeless.bytes", VoxFile(ColorsChunk({})));
+    EngineTest::SetUp();
+    RegisterVoxelResources();
+    voxels = VoxelManager::Instance();
+    boxs = SceneObject::Create("boxs");
+    GameRespons::Game_Start();
+  }
+
+  void Open(const std::string& model, int level = 0) {
+    GameRespons::LoadModle(model, level);
+    GameRespons::GetCenterPoint(Vec3(0), *boxs, *boxs);
+  }
+
+  SceneObject& Face(int subMesh = 0) const { return boxs->Child("RunTimePaintingFaceVoxel").ChildAt(subMesh); }
+  SceneObject& Model() const { return boxs->Child("RunTimeVoxel/0"); }
+  float NumberAlpha() const { return Face().Require<MeshView>().material->GetFloat("_NumberAlpha"); }
+
+  template <class Value>
+  static std::vector<Value> Quad(const std::vector<Value>& channel, int quad) {
+    return {channel.begin() + quad * 4, channel.begin() + quad * 4 + 4};
+  }
+
+  Ref<VoxelManager> voxels;
+  Ref<SceneObject> boxs;
+};
+
+TEST_F(VoxelManagerTest, CentresEachCellOnItsAddressAndPivotsTheModelAtItsMiddle) {
+  boxs->SetPosition({100, 0, 0});
+  Open("pair");
+
+  EXPECT_THAT(voxels->GetRuntimeVoxelTrans()->Position(), IsNear(Vec3(104.5f, 1.5f, 3)));
+  EXPECT_EQ(Model().Require<MeshView>().WorldBounds(), (Bounds{{99.5f, -0.5f, 0}, {103.5f, 2.5f, 6}}));
+  EXPECT_EQ(Face().Require<MeshView>().WorldBounds(), (Bounds{{99.5f, -0.5f, 0}, {103.5f, 2.5f, 0}}));
+  EXPECT_THAT(Quad(MeshOf(Model()).Normals(), 0), Each(-kRight));
+  EXPECT_FALSE(Model().Require<BoxCollider>().IsEnabled());
+}
+
+TEST_F(VoxelManagerTest, ChangesReachTheMeshOnlyWithTheirSubmit) {
+  Open("wall");
+  const Mesh& upper = MeshOf(Face(1));
+  voxels->ChangeBlockColor(Vec3i(7, 15, 9), kBlue.WithAlpha(0.3f));
+  voxels->ChangeBlockColor(Vec3(2, 15, 0), kBlue);
+  voxels->PaintedBlock(Vec3(2.9f, 15.9f, 3));
+  voxels->ShowBlock({2, 15, 0}, true);
+  EXPECT_THAT(upper.Colors(), Each(kGreen));
+
+  voxels->SubmitPaintedChunkColors();
+  EXPECT_THAT(Quad(upper.Colors(), 2), Each(kGreen.WithAlpha(0)));
+  EXPECT_THAT(Quad(upper.Colors(), 3), Each(kGreen));
+  EXPECT_THAT(Quad(upper.Colors(), 7), Each(kBlue));
+  EXPECT_THAT(upper.Uv2(), Each(Vec2(0)));
+
+  voxels->SubmitPaintedChunkBlockAlpha();
+  EXPECT_THAT(Quad(upper.Uv2(), 2), Each(Vec2(1, 0)));
+
+  voxels->ChangeBlockColor(Vec3(2, 15, 0), kWhite);
+  voxels->SubmitPaintedChunkColors();
+  EXPECT_THAT(Quad(upper.Colors(), 2), Each(kWhite.WithAlpha(0))) << "a tint must not unpaint the cell";
+}
+
+TEST_F(VoxelManagerTest, LeavesUnchangedSubMeshesAlone) {
+  Open("wall");
+  const Mesh& lower = MeshOf(Face(0));
+  voxels->PaintedBlock(Vec3i(0, 0, 0));
+  voxels->SubmitPaintedChunkColors();
+  const auto revisions = [&] {
+    return std::pair(lower.RevisionOf(Mesh::Channel::Colors), lower.RevisionOf(Mesh::Channel::Uv));
+  };
+  const auto before = revisions();
+
+  const SceneBox cell("9", {}, {1, 15, 4}, nullptr, nullptr, 0, 0, 0, nullptr, nullptr, {});
+  voxels->CaculatePaintedNumber(std::array{&cell});
+  for (const Vec3i at : {Vec3i(1, 15, 0), Vec3i(-1, 1, 0), Vec3i(100, 0, 0), Vec3i(0, 20, 0)}) voxels->PaintedBlock(at);
+  voxels->SubmitPaintedChunkColors();
+
+  EXPECT_EQ(Quad(MeshOf(Face(1)).Uv(), 1)[0], Vec2(0.125f));
+  EXPECT_EQ(revisions(), before);
+}
+
+TEST_F(VoxelManagerTest, ShowsEitherTheFaceOrTheFullModel) {
+  Open("pair", 255);
+  EXPECT_FALSE(Model().IsActiveInScene());
+  const std::pair<Action, bool> steps[] = {
+      {[] { GameRespons::GameFinish_ForMesh(); }, true},  {[] { GameRespons::Replay(); }, true},
+      {[] { GameRespons::Animation_StarPlay(); }, false}, {[] { GameRespons::Animation_ColoringOver(0); }, true},
+      {[] { GameRespons::SceneFlash(256); }, false},      {[] { GameRespons::SceneFlash(257); }, true},
+  };
+  for (const auto& [raise, showsModel] : steps) {
+    raise();
+    EXPECT_EQ(Model().IsActiveInScene(), showsModel);
+    EXPECT_EQ(Face().IsActiveInScene(), !showsModel);
+  }
+}
+
+TEST_F(VoxelManagerTest, AFinishedModelOpensInThreeDWithoutNumbers) {
+  Open("pair", 256);
+  EXPECT_TRUE(Model().IsActiveInScene());
+  EXPECT_EQ(NumberAlpha(), 0);
+  GameRespons::OnNumberAlpha(1.5f);
+  EXPECT_EQ(NumberAlpha(), 1);
+}
+
+TEST_F(VoxelManagerTest, LeavingFreesTheMeshes) {
+  Open("pair");
+  const std::weak_ptr model = Model().Require<MeshView>().mesh;
+  const std::weak_ptr face = Face().Require<MeshView>().mesh;
+  GameRespons::Btn_Return(1);
+  EXPECT_FALSE(voxels->GetRuntimeVoxelTrans());
+
+  voxels->PaintedBlock(Vec3i(0, 0, 0));
+  voxels->SubmitPaintedChunkColors();
+  RunFrames();
+  EXPECT_TRUE(model.expired() && face.expired());
+}
+
+TEST_F(VoxelManagerTest, AModelThatCannotBeReadBuildsNothing) {
+  GameRespons::Game_Start();  // A second start must do no harm.
+  for (const char* name : {"unknown", "", "cut", "sizeless"}) {
+    ASSERT_TRUE(voxels->LoadModle("pair", 0));
+    EXPECT_FALSE(voxels->LoadModle(name, 0)) << name;
+    EXPECT_FALSE(voxels->GetRuntimeVoxelTrans()) << name;
+    RunFrames();
+    EXPECT_TRUE(MeshView::Live().empty()) << name;
+  }
+  EXPECT_TRUE(WasLogged("voxelBytes read null"));
+}
+
+}  // namespace
