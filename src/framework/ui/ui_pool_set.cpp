@@ -1,0 +1,34 @@
+#include "framework/ui/ui_pool_set.h"
+
+#include <functional>
+
+#include "engine/core/log.h"
+#include "framework/resources/resource_manager.h"
+
+using namespace engine;
+
+namespace Game::UI::Core {
+
+UIPoolSet::UIPoolSet(const Component& window) : m_PoolsHolder(SceneObject::Create("[UIPoolSet]", &window.Object())) {}
+
+ObjPool::IPoolObject* UIPoolSet::TakeOut(const TemplatePointer& templateObject) {
+  return PreparePool(templateObject, false) ? m_PoolsDic.TakeOut(GeneratePoolId(templateObject)) : nullptr;
+}
+
+UIPoolSet::TemplatePointer UIPoolSet::LoadTemplate(std::string_view path) {
+  return ResourceManager::Instance().Load<Template>(path);
+}
+
+int UIPoolSet::GeneratePoolId(const TemplatePointer& obj) {
+  return static_cast<int>(std::hash<TemplatePointer>()(obj));
+}
+
+bool UIPoolSet::PreparePool(const TemplatePointer& templateObject, bool preInit) {
+  if (!templateObject) return false;
+  const int id = GeneratePoolId(templateObject);
+  if (m_PoolsDic.Find(id) || m_PoolsDic.Create(id, templateObject, *m_PoolsHolder, preInit)) return true;
+  Log::Error("UIPoolSet : CreateNewPool() : IPoolObject script is null! prefab = {0}", templateObject->Name());
+  return false;
+}
+
+}  // namespace Game::UI::Core
