@@ -14,6 +14,7 @@
 #include "engine/tasks/clock.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tasks/threads.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 
@@ -27,6 +28,7 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)) {
   current_ = this;
   Clock::Reset();
   Input::Reset();
+  Interface::Reset();
   Renderer::Reset();
   Random::Seed(platform_.seed);
   Preferences::Load();
@@ -46,7 +48,7 @@ Engine::~Engine() {
 void Engine::RunFrame(float realSeconds, const Action& draw) {
   Clock::Advance(realSeconds);
   Input::BeginFrame();
-  // Here: pointer events of the interface.
+  Interface::BeginFrame();
   MainThread::RunPosted();
   Scene::CallFirstFrames();
   Scene::CallFrames(&Component::OnFrame);
@@ -54,7 +56,7 @@ void Engine::RunFrame(float realSeconds, const Action& draw) {
   Tween::AdvanceAll(Clock::Delta());
   Animator::AdvanceAll(Clock::Delta());
   Scene::CallFrames(&Component::OnLateFrame);
-  // Here: layout.
+  Interface::LayOut();
   if (draw) draw();
   Scheduler::ResumeAtFrameEnd();
   Scene::DestroyDoomed();

@@ -26,3 +26,10 @@ inline constexpr std::array<std::string_view, 12> kLanguageNames = {
 };
 
 constexpr std::string_view NameOf(LanguageName language) { return kLanguageNames.at(static_cast<int>(language)); }
+
+// By value: the tag that tells text setting which language it is.
+inline constexpr std::array<std::string_view, kLanguageNames.size()> kLanguageTags = {
+    "en", "zh-CN", "zh-TW", "ja", "ko", "th", "vi", "id", "es", "pt", "fr", "ru",
+};
+
+constexpr std::string_view TagOf(LanguageName language) { return kLanguageTags.at(static_cast<int>(language)); }

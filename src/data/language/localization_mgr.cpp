@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/device/device.h"
+#include "engine/ui/interface.h"
 
 using namespace engine;
 
@@ -59,7 +60,10 @@ void LocalizationMgr::CheckSystemLanguage(bool isFirst) {
   OnLocalLize();
 }
 
-void LocalizationMgr::ChangeLanguage(LanguageName language) { currentLanguageName = language; }
+void LocalizationMgr::ChangeLanguage(LanguageName language) {
+  currentLanguageName = language;
+  Interface::SetTextLanguage(std::string(TagOf(language)));
+}
 
 void LocalizationMgr::AddLanguage(std::string_view language, std::string_view key, std::string_view text) {
   const auto [texts, isNewLanguage] = m_AllLanguage.try_emplace(std::string(language));

@@ -16,6 +16,7 @@ struct Rect {
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
   bool Contains(Vec2 point) const { return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y; }
   Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+  Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
   bool operator==(const Rect&) const = default;
 };
 
@@ -35,9 +36,9 @@ struct Bounds {
   // The smallest box along the axes that holds this one after `matrix`.
   Bounds Transformed(const Mat4& matrix) const {
     const Vec3 size = Size();
-    return Around(TransformPoint(matrix, Center()), glm::abs(Vec3(matrix[0])) * size.x +
-                                                        glm::abs(Vec3(matrix[1])) * size.y +
-                                                        glm::abs(Vec3(matrix[2])) * size.z);
+    return Around(
+        TransformPoint(matrix, Center()),
+        glm::abs(Vec3(matrix[0])) * size.x + glm::abs(Vec3(matrix[1])) * size.y + glm::abs(Vec3(matrix[2])) * size.z);
   }
   bool operator==(const Bounds&) const = default;
 };

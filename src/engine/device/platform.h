@@ -14,6 +14,7 @@ class HttpClient;
 class Mixer;
 class GraphicsDevice;
 class PreferenceStore;
+class TextEngine;
 
 enum class DeviceKind { Android, IPhone, Desktop };
 
@@ -49,6 +50,7 @@ struct Platform {
 
   PreferenceStore* store = nullptr;
   GraphicsDevice* graphics = nullptr;
+  TextEngine* text = nullptr;
   Mixer* mixer = nullptr;
   HttpClient* http = nullptr;
 };

@@ -46,6 +46,9 @@ struct FlatGeometry {
   void AddPolygon(const Style& style, std::span<const Vertex> corners);
   void AddTriangles(const Style& style, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
 
+  // Set by the renderer before the source is asked: the size of the surface that is drawn on, over the screen's.
+  float pixelsPerPoint = 1;
+
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Batch> batches;

@@ -148,6 +148,14 @@ class SceneObject final : public Tracked {
     return found;
   }
 
+  // Calls `visit` with each of those, without making a list. It must not add or remove components.
+  template <class T, class Visit>
+  void ForEach(Visit&& visit) const {
+    for (const auto& component : components_) {
+      if (T* match = dynamic_cast<T*>(component.get())) visit(*match);
+    }
+  }
+
   // Every T on this object and below it, parents first.
   template <class T>
   std::vector<T*> GetAllBelow(Include include = Include::ActiveOnly) {
@@ -225,9 +233,7 @@ class SceneObject final : public Tracked {
 
   template <class T>
   void Collect(std::vector<T*>& found) const {
-    for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
-    }
+    ForEach<T>([&](T& match) { found.push_back(&match); });
   }
 
   void AttachTo(SceneObject& parent, std::unique_ptr<SceneObject> self);

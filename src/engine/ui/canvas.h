@@ -38,6 +38,10 @@ class RootCanvas : public Canvas {
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  friend class Interface;
+  void FitScreen();
 };
 
 // Lets the graphics of the canvas on the same object be touched. Each canvas needs its own, also a nested one.

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+struct FlatGeometry;
+
 // The interface as a whole.
 class Interface {
  public:
@@ -14,9 +16,10 @@ class Interface {
 
  private:
   friend class Engine;
+  static void Reset();
   static void BeginFrame();
   static void LayOut();
-  static void Reset();
+  static void Paint(FlatGeometry& geometry);
 };
 
 }  // namespace engine

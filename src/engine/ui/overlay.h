@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Painter;
+struct FlatGeometry;
 
 // Diagnostic texts and buttons above everything else. They need no objects and last one frame: ask for them from
 // OnFrame. Areas are screen pixels from the bottom left, and the overlay stops no touches.
@@ -22,7 +22,7 @@ class Overlay {
  private:
   friend class Interface;
   static void Clear();
-  static void Paint(Painter& painter);
+  static void Paint(FlatGeometry& geometry);
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class InputModule : public Component {
   void OnDisable() override;
 
  protected:
-  // The step of every frame for a finger that stays down. Once it has moved far enough this begins the drag, and
+  // The step of every frame after a press. Once the finger has moved far enough this begins the drag, and
   // releases a pressed object other than the one that is dragged.
   virtual void ProcessDrag(PointerEvent& pointer);
 

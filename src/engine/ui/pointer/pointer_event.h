@@ -23,6 +23,9 @@ struct PointerEvent {
   Ref<SceneObject> pressed;
   Ref<SceneObject> dragTarget;
 
+  // Whether this frame found a graphic under the finger, even if a handler has since hidden or destroyed it: the tap
+  // that closes a window must not also reach the scene.
+  bool isOverInterface = false;
   bool canClick = false;
   bool isDragging = false;
   // A handler may clear this at the press to have the drag begin with the first movement.

@@ -41,6 +41,19 @@ struct ShapedLine {
   float width = 0;
 };
 
+// One way of drawing a glyph. Lengths are in pixels.
+struct GlyphRequest {
+  GlyphId glyph;
+  // Of the em.
+  float size = 0;
+  // How far the shape is grown on every side, for an outline.
+  float spread = 0;
+  // How far right of a pixel's corner the origin lies.
+  float shift = 0;
+
+  auto operator<=>(const GlyphRequest&) const = default;
+};
+
 // White, with the shape in the alpha channel.
 struct GlyphPicture {
   Picture picture;
@@ -55,8 +68,8 @@ class TextEngine {
 
   virtual std::vector<ShapedLine> Shape(const Paragraph& paragraph) = 0;
 
-  // The glyph with an em of `size` pixels, grown by `spread` pixels on every side.
-  virtual GlyphPicture Rasterize(GlyphId glyph, float size, float spread) = 0;
+  // For a glyph that Shape has given.
+  virtual GlyphPicture Rasterize(const GlyphRequest& request) = 0;
 };
 
 }  // namespace engine

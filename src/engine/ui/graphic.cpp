@@ -1,0 +1,9 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+void Graphic::OnCreate() { Object().Rectangle(); }
+
+}  // namespace engine
