@@ -44,6 +44,7 @@ class Camera : public Listed<Camera> {
   bool drawsDepth = false;
 
   bool Sees(int layer) const { return layerMask >> layer & 1; }
+  bool ClearsColor() const { return clearMode == ClearMode::Sky || clearMode == ClearMode::Background; }
 
   // The size of the target, or of the screen.
   Vec2 PixelSize() const;

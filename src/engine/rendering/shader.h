@@ -22,13 +22,15 @@ inline constexpr int kTransparentQueue = 3000;
 //   in vec3 aPosition, aNormal;  in vec4 aColor;  in vec2 aUv, aUv2;
 //   vec4 ClipPosition()     the value for gl_Position
 //   vec3 WorldPosition()
+//   float ViewDepth()       the distance in front of the camera
 //   void PassLighting()     to be called when the fragment stage calls Lit, Shadow or Fogged
 // The fragment stage is given:
 //   out vec4 oColor;
 //   vec3 Lit(vec3 color)    the colour under the ambient light and the directional light with its shadows
 //   float Shadow()          from 1 in the light down to 0 in a shadow of full strength
 //   vec3 Fogged(vec3 color)
-// Both are given vec3 uEye, the camera's place in the world. Further uniforms take the material's values.
+// Both are given vec3 uEye, the camera's place in the world. Uniforms named like "_Color" take the
+// material's values.
 struct ShaderDefinition {
   enum class Depth { TestAndWrite, Test, Ignore };
 
@@ -40,6 +42,7 @@ struct ShaderDefinition {
   // Lays oColor, which must then be premultiplied, over what is there.
   bool blends = false;
   Depth depth = Depth::TestAndWrite;
+  // A one-sided shader must not turn faces: those that look away are left out before its vertex stage runs.
   bool isTwoSided = false;
   // A shadow has the shape of the whole mesh, whatever the stages leave out.
   bool castsShadows = true;

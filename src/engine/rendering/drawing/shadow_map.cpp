@@ -1,0 +1,62 @@
+#include "engine/rendering/drawing/shadow_map.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+namespace {
+
+constexpr float kTexelsPerUnit = 8;
+constexpr float kSmallestSize = 512;
+constexpr float kLargestSize = 2048;
+// A clear rim around the casters, which stands for everything outside the map.
+constexpr float kMargin = 1.02f;
+constexpr float kThinnest = 0.01f;
+// Moves that are smaller than this in clip space are rounding.
+constexpr float kTolerance = 2e-6f;
+
+Bounds BoundsSeenFrom(const Mat4& view, std::span<const Mesh::Piece> casters) {
+  const auto seen = [&](const Mesh::Piece& caster) {
+    return caster.mesh->LocalBounds().Transformed(view * caster.matrix);
+  };
+  Bounds bounds = seen(casters.front());
+  for (const Mesh::Piece& caster : casters) bounds.Enclose(seen(caster));
+  return bounds;
+}
+
+}  // namespace
+
+ShadowMap::Imprint::Imprint(const Mesh::Piece& caster)
+    : positions(caster.mesh->RevisionOf(Mesh::Channel::Positions)),
+      indices(caster.mesh->RevisionOf(Mesh::Channel::Indices)),
+      matrix(caster.matrix) {}
+
+bool ShadowMap::Imprint::Matches(const Imprint& other) const {
+  for (int column = 0; column < 4; ++column) {
+    if (glm::distance(matrix[column], other.matrix[column]) > kTolerance) return false;
+  }
+  return positions == other.positions && indices == other.indices;
+}
+
+std::optional<Lighting::Shadow> ShadowMap::Update(GraphicsDevice& device, const Light& light,
+                                                  std::vector<Mesh::Piece> casters) {
+  if (casters.empty()) return std::nullopt;
+  const Mat4 view = glm::mat4_cast(glm::inverse(light.Object().Rotation()));
+  const Bounds bounds = BoundsSeenFrom(view, casters);
+  const Vec3 extent = glm::max(bounds.Size(), kThinnest) * kMargin;
+  const Mat4 toClip = glm::inverse(Compose(bounds.Center(), kNoRotation, extent / 2.0f)) * view;
+  const float width = std::max(extent.x, extent.y);
+  const int size = std::bit_ceil<unsigned>(std::clamp(width * kTexelsPerUnit, kSmallestSize, kLargestSize));
+
+  for (Mesh::Piece& caster : casters) caster.matrix = toClip * caster.matrix;
+  std::vector<Imprint> imprints(casters.begin(), casters.end());
+  if (!std::ranges::equal(imprints, drawn_, &Imprint::Matches)) {
+    device.DrawShadowMap(size, casters);
+    drawn_ = std::move(imprints);
+  }
+  return Lighting::Shadow{toClip, width / size, Clamp01(light.shadowStrength), light.shadows == Shadows::Soft};
+}
+
+}  // namespace engine

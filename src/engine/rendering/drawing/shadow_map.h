@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/rendering/graphics_device.h"
+#include "engine/rendering/light.h"
+
+namespace engine {
+
+// Keeps the device's shadow map up to date. The map is fitted around the casters, not around a camera's view, so it is
+// drawn again only when the casters change or move as seen from the light.
+class ShadowMap {
+ public:
+  // The casters' matrices lead to the world. Gives nothing when there are no shadows.
+  std::optional<Lighting::Shadow> Update(GraphicsDevice& device, const Light& light, std::vector<Mesh::Piece> casters);
+
+ private:
+  struct Imprint {
+    explicit Imprint(const Mesh::Piece& caster);
+    bool Matches(const Imprint& other) const;
+
+    Revision positions;
+    Revision indices;
+    Mat4 matrix;
+  };
+
+  std::vector<Imprint> drawn_;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/picture.h"
+#include "engine/rendering/material.h"
+#include "engine/rendering/mesh.h"
+#include "engine/rendering/render_target.h"
+
+namespace engine {
+
+struct IndexRange {
+  size_t first = 0;
+  size_t count = 0;
+};
+
+// A drawable mesh, with a material that has a shader.
+struct DrawCall {
+  const Mesh* mesh;
+  const Material* material;
+  Mat4 matrix{1};
+  const MaterialOverrides* overrides = nullptr;
+  // The whole mesh unless set.
+  std::optional<IndexRange> range;
+  // In the target's pixels.
+  std::optional<Rect> clip;
+};
+
+// What the shaders' Lit, Shadow and Fogged work from.
+struct Lighting {
+  struct Shadow {
+    // From the world to the clip space in which the shadow map was drawn.
+    Mat4 matrix;
+    // The width of one of the map's pixels in the world.
+    float texel;
+    float strength;
+    bool isSoft;
+  };
+  struct Fog {
+    Color color;
+    float start;
+    float end;
+  };
+
+  Color ambient = kWhite;
+  Color sun = kBlack;
+  Vec3 towardsSun = kUp;
+  std::optional<Shadow> shadow;
+  std::optional<Fog> fog;
+};
+
+// A rectangle of whole pixels to draw into.
+struct Surface {
+  // Null is the window.
+  const RenderTarget* target = nullptr;
+  Rect viewport;
+};
+
+// Clears a surface, if asked to, and makes the calls in their order.
+struct RenderPass {
+  Surface surface;
+  std::optional<Color> clearColor;
+  bool clearsDepth = false;
+  Mat4 view{1};
+  Mat4 projection{1};
+  Lighting lighting;
+  std::vector<DrawCall> calls;
+};
+
+// The host's means of drawing. It keeps copies of the assets that it meets, and renews them by their revisions.
+class GraphicsDevice {
+ public:
+  virtual ~GraphicsDevice() = default;
+
+  virtual void Draw(const RenderPass& pass) = 0;
+
+  // Replaces the one shadow map with a square of `size` pixels. The casters' matrices lead to its clip space.
+  virtual void DrawShadowMap(int size, std::span<const Mesh::Piece> casters) = 0;
+
+  // Opaque; black where nothing has been drawn.
+  virtual Picture Read(const RenderTarget& target) = 0;
+
+  // Frees its copies of the assets that have gone.
+  virtual void ReleaseUnused() = 0;
+};
+
+}  // namespace engine

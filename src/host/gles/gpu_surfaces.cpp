@@ -1,0 +1,71 @@
+#include "host/gles/gpu_surfaces.h"
+
+using namespace engine;
+
+namespace host {
+namespace {
+
+std::vector<Color8> Premultiplied(std::vector<Color8> pixels) {
+  for (Color8& pixel : pixels) {
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+  }
+  return pixels;
+}
+
+void SetSampling(GLint minifying) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Vec2i size) {
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+void ClearWholly(GLbitfield buffers) {
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(buffers);
+}
+
+}  // namespace
+
+void GpuTexture::Bind(const Texture& texture, Statistics& statistics) {
+  glBindTexture(GL_TEXTURE_2D, name_);
+  if (std::exchange(revision_, texture.GetRevision()) == texture.GetRevision()) return;
+  const Picture nothing(1, 1);
+  const Picture& picture = texture.Pixels().pixels.empty() ? nothing : texture.Pixels();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               Premultiplied(picture.pixels).data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  // Blending two mipmaps would double a software renderer's work for little gain.
+  SetSampling(GL_LINEAR_MIPMAP_NEAREST);
+  statistics.uploadedBytes += picture.pixels.size() * sizeof(Color8);
+}
+
+void GpuTarget::Bind(Vec2i size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (std::exchange(hasStorage_, true)) return;
+  Attach(GL_COLOR_ATTACHMENT0, colors_, GL_RGBA8, size);
+  Attach(GL_DEPTH_ATTACHMENT, depths_, GL_DEPTH_COMPONENT24, size);
+  ClearWholly(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GpuShadowMap::BeginDrawing(int size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (std::exchange(size_, size) != size) {
+    glBindTexture(GL_TEXTURE_2D, depths_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    SetSampling(GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths_, 0);
+  }
+  glViewport(0, 0, size, size);
+  ClearWholly(GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace host

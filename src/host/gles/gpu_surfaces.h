@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/rendering/texture.h"
+#include "host/gles/gl_object.h"
+#include "host/gles/statistics.h"
+
+namespace host {
+
+// A texture's picture, premultiplied and with mipmaps.
+class GpuTexture {
+ public:
+  // Binds it to the active unit, and uploads the picture if that has changed.
+  void Bind(const engine::Texture& texture, Statistics& statistics);
+
+ private:
+  GlTexture name_;
+  engine::Revision revision_ = 0;
+};
+
+// A render target's colours and depths.
+class GpuTarget {
+ public:
+  // Makes it the framebuffer. The first call gives it its size and clears it to black.
+  void Bind(engine::Vec2i size);
+
+ private:
+  GlFramebuffer framebuffer_;
+  GlRenderbuffer colors_;
+  GlRenderbuffer depths_;
+  bool hasStorage_ = false;
+};
+
+// A square of depths that is drawn from the light and then compared against.
+class GpuShadowMap {
+ public:
+  // Makes it the framebuffer, cleared and of that size.
+  void BeginDrawing(int size);
+
+  // Binds it to the active unit.
+  void BindForSampling() const { glBindTexture(GL_TEXTURE_2D, depths_); }
+
+  int Size() const { return size_; }
+
+ private:
+  GlFramebuffer framebuffer_;
+  GlTexture depths_;
+  int size_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+namespace host {
+
+// The work that a device has done since it was made.
+struct Statistics {
+  size_t uploadedBytes = 0;
+  size_t drawnIndices = 0;
+  size_t shadowMaps = 0;
+  // The meshes, textures, shaders and targets that it holds copies of now.
+  size_t heldCopies = 0;
+};
+
+}  // namespace host
