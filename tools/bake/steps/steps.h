@@ -25,8 +25,11 @@ void BakeNumberAtlas(const std::filesystem::path& content, Output& output);
 // content/texts.
 void BakeModelsAndTables(const std::filesystem::path& content, Output& output);
 
+// Makes nothing: it stops the bake when content/texts lacks a text that a template shows.
+void CheckTemplateTexts(const std::filesystem::path& content, Output& output);
+
 inline constexpr void (*kSteps[])(const std::filesystem::path& content, Output& output) = {
-    CopyFiles, BakeModelsAndTables, BakeNumberAtlas, DrawArt, SynthesiseSounds,
+    CopyFiles, BakeModelsAndTables, BakeNumberAtlas, DrawArt, SynthesiseSounds, CheckTemplateTexts,
 };
 
 }  // namespace bake

@@ -1,0 +1,48 @@
+#include "engine/ui/canvas.h"
+#include "templates/theme/controls.h"
+#include "templates/theme/dialogs.h"
+#include "templates/theme/motion.h"
+#include "templates/theme/pieces.h"
+#include "templates/windows/windows.h"
+
+namespace templates {
+
+using namespace engine;
+
+namespace {
+
+// Where the window puts the bar, from the top left corner.
+constexpr Vec2 kInMenu{261, -93}, kElsewhere{540, -110};
+constexpr float kBrushX = -176;
+
+// The window reads the two numbers back, so they must be numbers from the start.
+Node Bar() {
+  return Card("StepTime", {460, 108}, 44)
+      .Anchor(kTopLeft)
+      .At(kInMenu.x, kInMenu.y)
+      .Add(Icon("brush", 84).At(kBrushX, 0), Figure("stepnumber", "0", Type{44}.Right(), {150, 56}).At(-45, 18),
+           Figure("of", "/", kSmall, {24, 50}).At(46, 15), Figure("limt", "1", kSmall.Left(), {130, 50}).At(127, 14),
+           Group("btn_time", {196, 18}).At(-26, -27).Add(ProgressBar("pro", {196, 18}, {})),
+           Figure("time", "00:00:00", Type{26, kSoftInk}.Left(), {126, 38}).At(147, -27),
+           RoundButton("screenShot", "camera").At(314, 0));
+}
+
+// Brushes that fly from the middle of the screen into the bar.
+Node StepsGained(std::string name, Vec2 bar) {
+  const Vec2 target = bar + Vec2(kBrushX, 0);
+  const Vec2 middle = RootCanvas::Size() * Vec2(0.5f, -0.5f);
+  return Flock(std::move(name), "brush", middle - target).Anchor(kTopLeft).At(target.x, target.y);
+}
+
+}  // namespace
+
+Node BrushStepWindow() {
+  return Window("Panel_Time")
+      .Add(Bar(),
+           VideoOfferPopup("Popup", {"Out of brush strokes", "They refill over time, or get more right now.", "brush",
+                                     "Watch_boom", "close_pop"}),
+           NoVideoPopup("watch", "close"), StepsGained("HuaBi_amin", kElsewhere),
+           StepsGained("HuaBi_amin_time", kInMenu));
+}
+
+}  // namespace templates

@@ -1,0 +1,157 @@
+#include "templates/windows/props.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/button.h"
+#include "templates/theme/controls.h"
+#include "templates/theme/dialogs.h"
+#include "templates/theme/motion.h"
+#include "templates/theme/pieces.h"
+
+namespace templates {
+
+using namespace engine;
+
+namespace {
+
+struct Prop {
+  std::string picture;
+  TextKey title;
+  TextKey explanation;
+  // The names under which the window looks for the prop's parts.
+  std::string button, stock, popup, watchButton, offer;
+  // The objects between an offer's "animation" and the label of its amount, innermost first.
+  std::vector<std::string> amountHolders;
+};
+
+const Prop kBucket{"bucket",
+                   "Paint bucket",
+                   "Fills every cell of one number at once.",
+                   "Btn_Paintbucket",
+                   "Text",
+                   "Popup_bucket",
+                   "Watch_bucket",
+                   "Paintbucket_ani",
+                   {"Bucket"}};
+const Prop kMagnifier{"magnifier",     "Magnifier", "Finds a cell that you have missed.",
+                      "Btn_Magnifier", "Text (1)",  "Popup_light",
+                      "Watch_light",   "Light_ani", {"Mang", "bucket"}};
+const Prop kBomb{"bomb",       "Paint bomb", "Paints a whole area in one burst.",
+                 "Btn_Boom",   "Text (1)",   "Popup_boom",
+                 "Watch_boom", "Boom_ani",   {"Mang", "bucket"}};
+
+constexpr float kButtonDiameter = 144;
+constexpr float kButtonPitch = 210;
+
+// The animator states that the window names.
+constexpr const char* kResting = "New State";
+constexpr const char* kNudging = "New State 0";
+constexpr const char* kGaining = "Btn_Paintbucket";
+
+void Rest(SceneObject& button, float) { Tilt(button.Child("icon"), 0); }
+
+// The won prop swells above the button, hangs there for a moment and drops into it.
+void Gain(SceneObject& button, float t) {
+  SceneObject& prize = button.Child("fly");
+  const float growth = Clamp01(t / 0.2f), fall = Clamp01((t - 0.6f) / 0.4f);
+  prize.SetActive(true);
+  prize.Rectangle().SetAnchoredPosition({0, 520 * (1 - fall * fall)});
+  prize.SetLocalScale(Vec3(growth * Lerp(1.0f, 0.35f, fall)));
+}
+
+// The magnifier shakes inside spreading ripples.
+void Nudge(SceneObject& button, float t) {
+  constexpr int kRipples = 3;
+  SceneObject& ripple = button.Child("GameObject");
+  const float spread = glm::fract(t * kRipples);
+  ripple.SetActive(true);
+  ripple.SetLocalScale(Vec3(1 + 0.6f * spread));
+  ripple.Require<Image>().color.a = 1 - spread;
+  Tilt(button.Child("icon"), 16 * Wave(t * 2 * kRipples) * (1 - t));
+}
+
+// Tied to the animator, not switched by it: the window may stop the animator at any moment.
+Node During(const char* state, Node node) {
+  const auto isPlaying = [state](const SceneObject& self) {
+    const Animator& animator = self.Parent()->Require<Animator>();
+    return animator.IsLive() && animator.IsIn(state);
+  };
+  return Shown(isPlaying, node.Inactive());
+}
+
+Node PropButton(const Prop& prop) {
+  constexpr Vec2 kBadge{54, -48};
+  return Pressable(RoundFace(prop.button, kButtonDiameter))
+      .Anchor(kBottom)
+      .Add(SwitchedOff(Touchable(Art("choiceed", "round_card", Vec2(kButtonDiameter * 1.4f), kGold))),
+           Icon(prop.picture, 112).Named("icon"), Pill("badge", kBerry, {78, 50}).At(kBadge.x, kBadge.y),
+           Figure(prop.stock, "0", Type{32, kWhite}, {66, 46}).At(kBadge.x, kBadge.y),
+           During(kGaining, Group("fly").Add(Rays(520), Icon(prop.picture, 256))))
+      .With<Animator>([](Animator& animator) {
+        animator.states = {{kResting, 0, Rest}, {kGaining, 1.3f, Gain}};
+        animator.transitions = {{"", kGaining, "get"}, {kGaining, kResting}};
+      });
+}
+
+// The window sets "set" and "return" together, so the way back waits for the nudge to end.
+Node Nudged(Node button) {
+  return button.Add(During(kNudging, Art("GameObject", "ring", Vec2(kButtonDiameter), kPink)))
+      .With<Animator>([](Animator& animator) {
+        animator.states.push_back({kNudging, 2.1f, Nudge});
+        animator.transitions.push_back({kResting, kNudging, "set"});
+        animator.transitions.push_back({kNudging, kResting, "return", true});
+      });
+}
+
+// `away` goes from 0 in its place to 1 beyond the edge of the screen.
+void Slide(SceneObject& offer, float away, float lift) {
+  offer.Child("animation").Rectangle().SetAnchoredPosition({300 * away * away, lift});
+}
+
+void SlideIn(SceneObject& offer, float t) { Slide(offer, 1 - t, 0); }
+void Hover(SceneObject& offer, float t) { Slide(offer, 0, 10 * Wave(t)); }
+
+// The window leaves some offers switched on; switched off, they come in afresh when it next shows them.
+void SlideOut(SceneObject& offer, float t) {
+  Slide(offer, t, 0);
+  if (t >= 1) offer.SetActive(false);
+}
+
+Node Offer(const Prop& prop) {
+  constexpr float kDiameter = 180;
+  Node amount = Figure("Text", "+1", kCaption.In(kWhite), {76, 52}).At(26, 0);
+  for (const std::string& holder : prop.amountHolders) amount = Group(holder).Add(amount);
+
+  Node bubble =
+      Touchable(RoundFace("animation", kDiameter))
+          .Add(Art("track", "ring", Vec2(kDiameter), kLilac),
+               Filling(Fill::Radial, Art("line", "ring", Vec2(kDiameter), kGold)), Icon(prop.picture, 120).At(0, 6),
+               Pill("badge", kGreen, {156, 58}).At(0, -88).Add(Glyph("video", 42, kWhite).At(-40, 0)),
+               amount.At(0, -88));
+  return Group(prop.offer, Vec2(kDiameter))
+      .Anchor(kTopRight)
+      .At(-126, -440)
+      .Inactive()
+      .Add(bubble)
+      .With<Button>()
+      .With<Animator>([](Animator& animator) {
+        animator.states = {{"in", 0.45f, SlideIn}, {"hover", 2.2f, Hover, true}, {"out", 0.45f, SlideOut}};
+        animator.transitions = {{"", "out", "out"}, {"in", "hover"}};
+      });
+}
+
+Node OfferPopup(const Prop& prop) {
+  return VideoOfferPopup(prop.popup, {prop.title, prop.explanation, prop.picture, prop.watchButton, "Pop_close"});
+}
+
+}  // namespace
+
+std::vector<Node> PropButtons(float height) {
+  return {PropButton(kBucket).At(-kButtonPitch, height).Add(GuideHand().At(10, -30)),
+          Nudged(PropButton(kMagnifier)).At(0, height), PropButton(kBomb).At(kButtonPitch, height)};
+}
+
+std::vector<Node> PropOffers() { return {Offer(kBucket), Offer(kMagnifier), Offer(kBomb)}; }
+
+std::vector<Node> PropPopups() { return {OfferPopup(kBucket), OfferPopup(kMagnifier), OfferPopup(kBomb)}; }
+
+}  // namespace templates
