@@ -23,14 +23,16 @@ class StagedChannel {
   // The four values of the block's quad, to be changed.
   std::span<Value> Edit(const VoxelBlock& block) {
     const size_t first = block.vertBeginIndex;
-    changedBegin_ = changedEnd_ == 0 ? first : std::min(changedBegin_, first);
+    changedBegin_ = HasChanges() ? std::min(changedBegin_, first) : first;
     changedEnd_ = std::max(changedEnd_, first + kQuadVertices);
     return std::span(values_).subspan(first, kQuadVertices);
   }
 
+  bool HasChanges() const { return changedEnd_ > 0; }
+
   // Hands what has changed, if anything has, to that function of the mesh.
   void Submit(engine::Mesh& mesh, void (engine::Mesh::*patch)(size_t first, std::span<const Value> values)) {
-    if (changedEnd_ == 0) return;
+    if (!HasChanges()) return;
     (mesh.*patch)(changedBegin_, std::span(values_).subspan(changedBegin_, changedEnd_ - changedBegin_));
     changedEnd_ = 0;
   }
@@ -46,6 +48,8 @@ class PaintedChunk {
  public:
   // Puts the mesh on the object, with every cell hidden.
   static PaintedChunk Create(engine::SceneObject& go, std::shared_ptr<engine::Mesh> mesh);
+
+  bool HasChanges() const { return colors.HasChanges() || uv.HasChanges() || uv2.HasChanges(); }
 
   void SubmitCol() { colors.Submit(*mesh, &engine::Mesh::PatchColors); }
   void SubmitUV() { uv.Submit(*mesh, &engine::Mesh::PatchUv); }

@@ -79,6 +79,7 @@ void VoxelController::ClearRunTimeVoxel() {
 void VoxelController::ClearPaintingMesh() {
   for (PaintedChunk& chunk : paintingChunkDict) chunk.Destroy();
   paintingChunkDict.clear();
+  changedChunks_.clear();
 }
 
 PaintedChunk* VoxelController::GetPaintedChunk(int subMeshIndex) {
@@ -92,7 +93,14 @@ const VoxelBlock* VoxelController::GetPaintedBlock(Vec3i cell) const {
 template <class Value>
 std::span<Value> VoxelController::Edit(const VoxelBlock* block, StagedChannel<Value> PaintedChunk::* channel) {
   PaintedChunk* chunk = block ? GetPaintedChunk(block->subMeshIndex) : nullptr;
-  return chunk ? (chunk->*channel).Edit(*block) : std::span<Value>();
+  if (!chunk) return {};
+  if (!chunk->HasChanges()) changedChunks_.push_back(block->subMeshIndex);
+  return (chunk->*channel).Edit(*block);
+}
+
+void VoxelController::SubmitChanged(void (PaintedChunk::*submit)()) {
+  for (const int index : changedChunks_) (paintingChunkDict[index].*submit)();
+  std::erase_if(changedChunks_, [this](int index) { return !paintingChunkDict[index].HasChanges(); });
 }
 
 void VoxelController::PaintedBlock(Vec3i cell) {
@@ -108,7 +116,7 @@ void VoxelController::ChangeBlockColor(Vec3i cell, Color color) {
   for (Color& vertex : Edit(GetPaintedBlock(cell), &PaintedChunk::colors)) vertex = color.WithAlpha(vertex.a);
 }
 
-void VoxelController::SubmitPaintedChunkColors() { std::ranges::for_each(paintingChunkDict, &PaintedChunk::SubmitCol); }
+void VoxelController::SubmitPaintedChunkColors() { SubmitChanged(&PaintedChunk::SubmitCol); }
 
 void VoxelController::ShowBlock(Vec3i cell, bool active) {
   std::ranges::fill(Edit(GetPaintedBlock(cell), &PaintedChunk::uv2), Vec2(active ? 1 : 0, 0));
@@ -118,14 +126,14 @@ void VoxelController::ShowMultiBlocks(std::span<const Vec3i> cells, bool active)
   for (const Vec3i cell : cells) ShowBlock(cell, active);
 }
 
-void VoxelController::SubmitPaintedChunkUV2() { std::ranges::for_each(paintingChunkDict, &PaintedChunk::SubmitUV2); }
+void VoxelController::SubmitPaintedChunkUV2() { SubmitChanged(&PaintedChunk::SubmitUV2); }
 
 void VoxelController::PaintedNumberByBlock(int number, const VoxelBlock* block) {
   const std::span<Vec2> quad = Edit(block, &PaintedChunk::uv);
   if (!quad.empty()) VoxelHelper::CalculateFaceUVByNumber(number, 0, quad);
 }
 
-void VoxelController::SubmitPaintedChunkUV() { std::ranges::for_each(paintingChunkDict, &PaintedChunk::SubmitUV); }
+void VoxelController::SubmitPaintedChunkUV() { SubmitChanged(&PaintedChunk::SubmitUV); }
 
 void VoxelController::ChangePaintedNumberAlpha(float alpha) {
   if (runtimePaintedVoxelMat) runtimePaintedVoxelMat->SetFloat("_NumberAlpha", alpha);

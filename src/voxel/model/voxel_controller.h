@@ -46,7 +46,7 @@ class VoxelController final : public Game::VendraSingleton<VoxelController>, pub
   void ClearRunTimeVoxel() override;
   void ClearPaintingMesh();
 
-  // Null where there is none.
+  // Null where there is none. Whoever changes a chunk directly must submit it directly too.
   PaintedChunk* GetPaintedChunk(int subMeshIndex);
   const VoxelBlock* GetPaintedBlock(engine::Vec3i cell) const;
 
@@ -75,8 +75,11 @@ class VoxelController final : public Game::VendraSingleton<VoxelController>, pub
   template <class Value>
   std::span<Value> Edit(const VoxelBlock* block, StagedChannel<Value> PaintedChunk::* channel);
 
+  void SubmitChanged(void (PaintedChunk::*submit)());
+
   std::optional<PaintingGrid> paintingBlocks;
   std::vector<PaintedChunk> paintingChunkDict;  // By sub-mesh index.
+  std::vector<int> changedChunks_;              // A submit visits only these, so its cost does not grow with the face.
   engine::Ref<engine::SceneObject> runTimePaintingFaceVoxel;
 };
 
