@@ -83,7 +83,6 @@ GlWindow::GlWindow(const Options& options) : state_(std::make_unique<State>(opti
     throw std::runtime_error(fmt::format("There is no OpenGL ES 3: {}", SDL_GetError()));
   }
   state_->device.emplace();
-  SDL_ShowWindow(Handle());
 }
 
 GlWindow::~GlWindow() = default;

@@ -20,7 +20,8 @@ class GlWindow {
     bool isOffscreen = false;
   };
 
-  // Starts SDL's video. Throws std::runtime_error, with one line for the player, without a display or OpenGL ES 3.
+  // Starts SDL's video; the window is hidden until its owner shows it.
+  // Throws std::runtime_error, with one line for the player, without a display or OpenGL ES 3.
   explicit GlWindow(const Options& options);
   ~GlWindow();
 

@@ -46,11 +46,18 @@ fs::path UnusedNameBeside(const fs::path& file) {
 
 SqliteStore::SqliteStore(fs::path file) : file_(std::move(file)) {}
 
-SqliteStore::~SqliteStore() = default;
+SqliteStore::~SqliteStore() {
+  try {
+    // Back to a single file, which can be read also where nothing can be written.
+    if (writer_) writer_->Run("PRAGMA journal_mode = DELETE");
+  } catch (const DatabaseError& error) {
+    Log::Warning("{} keeps its write-ahead log: {}", file_.string(), error.what());
+  }
+}
 
 PreferenceMap SqliteStore::Load() {
   writer_.reset();
-  if (!fs::exists(file_)) return {};
+  if (!fs::is_regular_file(file_)) return {};
   try {
     return ReadAll();
   } catch (const DatabaseError& error) {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/device/platform.h"
+
+namespace app {
+
+// How the stand-in ad networks answer.
+enum class AdFill {
+  On,
+  // No network has an ad.
+  Off,
+  // Ads load, and then fail when they are shown.
+  Fail
+};
+
+// What can be set for a run, with the defaults. settings.cpp gives each member its key.
+struct Settings {
+  // The defaults, then the JSON object in `file` if there is one, then each "KEY=VALUE" of `overrides`.
+  // An unknown key or a bad value throws, with one line for the player.
+  static Settings Read(const std::filesystem::path& file, std::span<const std::string> overrides);
+
+  // A line for each key, for the programs' help.
+  static std::string Help();
+
+  engine::DeviceKind device = engine::DeviceKind::Android;
+  engine::Vec2i screen{1080, 1920};
+  // Empty for the user's own locale.
+  std::string language;
+  // Nothing for a seed from the clock.
+  std::optional<std::uint64_t> seed;
+  bool keepsLog = false;
+
+  AdFill adFill = AdFill::On;
+
+  // An empty address means that no request is made.
+  std::string remoteConfigUrl;
+  std::string trackerUrl;
+  std::string trackerAppId;
+  std::string probeUrl;
+
+  std::string storeHost = "store.orvella.example";
+  std::string feedbackAddress = "feedback@orvella.example";
+};
+
+}  // namespace app

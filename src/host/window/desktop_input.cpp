@@ -1,0 +1,114 @@
+#include "host/window/desktop_input.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/device/device.h"
+#include "engine/rendering/renderer.h"
+
+namespace host {
+namespace {
+
+using namespace engine;
+
+constexpr int kMouseFinger = 0, kSecondMouseFinger = 1;
+// How far from the mouse the second finger comes down, as a share of the screen's width.
+constexpr float kMirroredGap = 0.5f, kParallelGap = 0.1f;
+
+constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_a, Key::A}};
+
+// The desktop's points count from the top left of the window.
+Vec2 ToScreen(Vec2 windowPoint, Vec2i windowSize) {
+  const Rect letterbox = Renderer::Letterbox(windowSize);
+  const Vec2 fromBottom(windowPoint.x, windowSize.y - windowPoint.y);
+  return (fromBottom - letterbox.min) / glm::max(letterbox.Size(), Vec2(1)) * Vec2(Device::Screen());
+}
+
+bool IsOnScreen(Vec2 point) { return Rect{{0, 0}, Device::Screen()}.Contains(point); }
+
+void FeedKey(const SDL_KeyboardEvent& event) {
+  for (const auto& [code, key] : kKeys) {
+    if (event.keysym.sym == code && !event.repeat) Input::FeedKey(key, event.state == SDL_PRESSED);
+  }
+}
+
+}  // namespace
+
+void DesktopInput::Feed(const SDL_Event& event, Vec2i windowSize) {
+  const auto pixelCentre = [&](int x, int y) { return ToScreen(Vec2(x, y) + 0.5f, windowSize); };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) PressMouse(pixelCentre(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      FeedMouse(TouchPhase::Moved, pixelCentre(event.motion.x, event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      FeedMouse(TouchPhase::Ended, pixelCentre(event.button.x, event.button.y));
+      isMouseDown_ = false;
+      break;
+    case SDL_MOUSEWHEEL:
+      Input::FeedWheel(event.wheel.preciseY);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      FeedFinger(event.tfinger, ToScreen(Vec2(event.tfinger.x, event.tfinger.y) * Vec2(windowSize), windowSize));
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      FeedKey(event.key);
+      break;
+  }
+}
+
+void DesktopInput::Release() {
+  isMouseDown_ = false;
+  fingers_.clear();
+  for (const auto& [code, key] : kKeys) Input::FeedKey(key, false);
+}
+
+void DesktopInput::PressMouse(Vec2 point) {
+  if (!IsOnScreen(point)) return;
+  const SDL_Keymod modifiers = SDL_GetModState();
+  if (modifiers & KMOD_CTRL) {
+    secondFinger_ = {point * 2.0f - Vec2(Device::Screen().x * kMirroredGap, 0), -1};
+  } else if (modifiers & KMOD_SHIFT) {
+    secondFinger_ = {Vec2(-Device::Screen().x * kParallelGap, 0), 1};
+  } else {
+    secondFinger_.reset();
+  }
+  isMouseDown_ = true;
+  FeedMouse(TouchPhase::Began, point);
+}
+
+void DesktopInput::FeedMouse(TouchPhase phase, Vec2 point) {
+  if (isMouseDown_) {
+    Input::FeedTouch(kMouseFinger, phase, point);
+    if (secondFinger_) {
+      Input::FeedTouch(kSecondMouseFinger, phase, secondFinger_->origin + point * secondFinger_->direction);
+    }
+  }
+  Input::FeedHover(point);
+}
+
+void DesktopInput::FeedFinger(const SDL_TouchFingerEvent& event, Vec2 point) {
+  // A touch pad's fingers move the mouse instead.
+  const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+  if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
+
+  auto slot = std::ranges::find(fingers_, std::optional(event.fingerId));
+  TouchPhase phase = event.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+  if (slot == fingers_.end()) {
+    if (event.type != SDL_FINGERDOWN || !IsOnScreen(point)) return;
+    slot = std::ranges::find_if(fingers_, std::logical_not());
+    if (slot == fingers_.end()) slot = fingers_.emplace(slot);
+    *slot = event.fingerId;
+    phase = TouchPhase::Began;
+  }
+  Input::FeedTouch(static_cast<int>(slot - fingers_.begin()), phase, point);
+  if (phase == TouchPhase::Ended) slot->reset();
+}
+
+}  // namespace host
