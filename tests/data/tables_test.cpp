@@ -1,5 +1,6 @@
 #include "data/data_test.h"
 #include "data/language/localization_mgr.h"
+#include "engine/ui/interface.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ TEST_F(Localization, OnlyALaterChangeOfLanguageIsAnnounced) {
   EXPECT_EQ(announcements, 0);
   CheckOnDevice("th", false);
   EXPECT_EQ(announcements, 1);
+  EXPECT_EQ(engine::Interface::TextLanguage(), "th");
 }
 
 TEST_F(Localization, TextsAreAddedOnceAndNeverBorrowedFromAnotherLanguage) {

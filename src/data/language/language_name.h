@@ -19,17 +19,25 @@ enum class LanguageName {
   c_russian,
 };
 
-// By value: each language's name, which is also its column in the language table.
-inline constexpr std::array<std::string_view, 12> kLanguageNames = {
-    "c_english",    "c_chs",       "c_cht",     "c_japanese",   "c_korean", "c_thai",
-    "c_vietnamese", "c_indonesia", "c_spanish", "c_portuguese", "c_french", "c_russian",
+struct Language {
+  std::string_view name;  // Also its column in the language table.
+  std::string_view tag;   // What devices and fonts call it.
 };
 
-constexpr std::string_view NameOf(LanguageName language) { return kLanguageNames.at(static_cast<int>(language)); }
+// In the order of LanguageName.
+inline constexpr std::array<Language, 12> kLanguages = {{
+    {"c_english", "en"},
+    {"c_chs", "zh-CN"},
+    {"c_cht", "zh-TW"},
+    {"c_japanese", "ja"},
+    {"c_korean", "ko"},
+    {"c_thai", "th"},
+    {"c_vietnamese", "vi"},
+    {"c_indonesia", "id"},
+    {"c_spanish", "es"},
+    {"c_portuguese", "pt"},
+    {"c_french", "fr"},
+    {"c_russian", "ru"},
+}};
 
-// By value: the tag that tells text setting which language it is.
-inline constexpr std::array<std::string_view, kLanguageNames.size()> kLanguageTags = {
-    "en", "zh-CN", "zh-TW", "ja", "ko", "th", "vi", "id", "es", "pt", "fr", "ru",
-};
-
-constexpr std::string_view TagOf(LanguageName language) { return kLanguageTags.at(static_cast<int>(language)); }
+constexpr const Language& Describe(LanguageName language) { return kLanguages.at(static_cast<int>(language)); }

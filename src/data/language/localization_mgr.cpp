@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -12,25 +13,18 @@ using namespace engine;
 
 namespace {
 
-struct SystemLanguage {
-  std::string_view code;
-  LanguageName language;
-};
-
-// Every other system language gets English, also Chinese of no stated script.
-constexpr SystemLanguage kSystemLanguages[] = {
-    {"zh-hans", LanguageName::c_chs},  {"zh-hant", LanguageName::c_cht},   {"ja", LanguageName::c_japanese},
-    {"ko", LanguageName::c_korean},    {"th", LanguageName::c_thai},       {"vi", LanguageName::c_vietnamese},
-    {"id", LanguageName::c_indonesia}, {"in", LanguageName::c_indonesia},  {"es", LanguageName::c_spanish},
-    {"fr", LanguageName::c_french},    {"pt", LanguageName::c_portuguese}, {"ru", LanguageName::c_russian},
-};
-
-// The language of a locale such as "pt_BR". For Chinese, what follows it tells the script.
+// The tag of the language of a locale such as "pt_BR". For Chinese, what follows the language tells the script.
 std::string SystemLanguageOf(std::string_view locale) {
   const std::vector<std::string> parts = Split(ReplaceAll(ToLower(locale), "-", "_"), '_');
   if (parts[0] != "zh" || parts.size() == 1) return parts[0];
   constexpr std::string_view kTraditional[] = {"hant", "tw", "hk", "mo"};
-  return std::ranges::count(kTraditional, parts[1]) > 0 ? "zh-hant" : "zh-hans";
+  return std::ranges::count(kTraditional, parts[1]) > 0 ? "zh-TW" : "zh-CN";
+}
+
+// English stands in for every language that the game lacks, and for Chinese of no stated script.
+LanguageName LanguageFor(std::string_view tag) {
+  const auto known = std::ranges::find(kLanguages, tag, &Language::tag);
+  return known != kLanguages.end() ? static_cast<LanguageName>(known - kLanguages.begin()) : LanguageName::c_english;
 }
 
 std::optional<std::string> FillIn(std::string_view pattern, std::string_view value) {
@@ -52,18 +46,14 @@ std::optional<std::string> LocalizationMgr::GetString(std::string_view key) {
 void LocalizationMgr::CheckSystemLanguage(bool isFirst) {
   const std::string system = SystemLanguageOf(Device::Profile().locale);
   Log::Info("检测到当前的系统语言是{0}", system);
-  const auto known = std::ranges::find(kSystemLanguages, system, &SystemLanguage::code);
-  ChangeLanguage(known != std::end(kSystemLanguages) ? known->language : LanguageName::c_english);
+  ChangeLanguage(LanguageFor(system));
 
   if (std::exchange(currentSysLanguage, system) == system || isFirst) return;
   Log::Info("检测到需要动态切换语言{}", GetCurrentLanguageName());
   OnLocalLize();
 }
 
-void LocalizationMgr::ChangeLanguage(LanguageName language) {
-  currentLanguageName = language;
-  Interface::SetTextLanguage(std::string(TagOf(language)));
-}
+void LocalizationMgr::ChangeLanguage(LanguageName language) { currentLanguageName = language; }
 
 void LocalizationMgr::AddLanguage(std::string_view language, std::string_view key, std::string_view text) {
   const auto [texts, isNewLanguage] = m_AllLanguage.try_emplace(std::string(language));
@@ -73,7 +63,7 @@ void LocalizationMgr::AddLanguage(std::string_view language, std::string_view ke
 
 void LocalizationMgr::DynamicAddKeyToAllLauguage(std::string_view originalKey, std::string_view targetKey,
                                                  std::string_view targetvalue) {
-  for (const std::string_view language : kLanguageNames) {
+  for (const auto& [language, tag] : kLanguages) {
     const std::string* pattern = Find(language, originalKey);
     if (Find(language, targetKey)) {
       Log::Info("动态添加多语言:重复添加了语言key值-->key:{}", targetKey);

@@ -19,10 +19,10 @@ class LocalizationMgr {
 
   // Takes the language from the device. When that has changed and this is not the first check, raises OnLocalLize.
   static void CheckSystemLanguage(bool isFirst);
-  // Raises no event.
+  // Also gives the interface the language's own forms of characters. Raises no event.
   static void ChangeLanguage(LanguageName language);
 
-  static std::string_view GetCurrentLanguageName() { return NameOf(currentLanguageName); }
+  static std::string_view GetCurrentLanguageName() { return Describe(currentLanguageName).name; }
   static LanguageName GetCurrentLanguageType() { return currentLanguageName; }
 
   // Of two texts for one key and language, the first stays.

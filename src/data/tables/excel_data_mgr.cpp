@@ -20,8 +20,8 @@ void AddOnce(ExcelDataMgr::Lookup<Value>& lookup, const std::string& name, const
 }
 
 // Every language has its column, so that loading the texts cannot miss one.
-static_assert(std::ranges::all_of(kLanguageNames, [](std::string_view language) {
-  return std::ranges::count(record::kFieldNames<table::languageDefine>, language) == 1;
+static_assert(std::ranges::all_of(kLanguages, [](const Language& language) {
+  return std::ranges::count(record::kFieldNames<table::languageDefine>, language.name) == 1;
 }));
 
 }  // namespace
@@ -84,9 +84,9 @@ void ExcelDataMgr::IndexScenes() {
 
 void ExcelDataMgr::LoadTexts() const {
   for (const table::languageDefine& row : config.language) {
-    for (const std::string_view language : kLanguageNames) {
-      record::VisitField(row, language,
-                         [&](const std::string& text) { LocalizationMgr::AddLanguage(language, row.ID, text); });
+    for (const Language& language : kLanguages) {
+      record::VisitField(row, language.name,
+                         [&](const std::string& text) { LocalizationMgr::AddLanguage(language.name, row.ID, text); });
     }
   }
 }
