@@ -2,6 +2,7 @@
 
 #include "engine/resources/template.h"
 #include "templates/items/items.h"
+#include "templates/painting/painting.h"
 #include "templates/windows/windows.h"
 
 namespace templates {
@@ -33,6 +34,9 @@ constexpr Entry kTemplates[] = {
     {"UIPrefabs/Item_Scenes", SceneCard},
     {"UIPrefabs/Item_Scenes_Coming", ComingSoonCard},
     {"UIPrefabs/Scroll View", GalleryPage},
+
+    {"box/Plane", Ground},
+    {"box/Quad", CellQuad},
 };
 
 }  // namespace

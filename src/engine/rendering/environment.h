@@ -16,7 +16,7 @@ struct Environment {
   std::shared_ptr<Material> sky;
 
   // The light that reaches every face; those that look down get a little less of it.
-  Color ambient = Color::Hex(0xBDBAC7);
+  Color ambient = Color::Hex(0xC9C6D2);
 
   // Fog thickens evenly between two distances from the camera.
   bool hasFog = false;

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 // What a light of intensity 1 adds to the ambient light on a face that it meets head on.
-constexpr float kSunShare = 0.36f;
+constexpr float kSunShare = 0.32f;
 
 }  // namespace
 

@@ -23,12 +23,13 @@ FlatDrawer::FlatDrawer(GraphicsDevice& device) : device_(device), plainMaterial_
 }
 
 void FlatDrawer::Draw(const Surface& surface) {
+  const Vec2 screen = Device::Screen();
   FlatGeometry geometry;
+  geometry.pixelsPerPoint = surface.viewport.Width() / screen.x;
   if (FlatGeometry::source) FlatGeometry::source(geometry);
   FillMesh(geometry);
   if (!mesh_.IsDrawable()) return;
 
-  const Vec2 screen = Device::Screen();
   RenderPass pass{.surface = surface, .projection = glm::ortho(0.0f, screen.x, 0.0f, screen.y)};
   std::deque<MaterialOverrides> textures;
   IndexRange range;
