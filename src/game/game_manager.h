@@ -215,8 +215,8 @@ class GameManager : public Game::VendraSingleton<GameManager> {
 
   // ---- scenery.cpp
 
-  // Enters a scene; `pos` tells the reports where from: "0" the menu, "1" a model.
-  void InitScene(const std::string& name, const std::string& pos);
+  // Enters a scene; `from` tells the reports where from: "0" the menu, "1" a model.
+  void InitScene(const std::string& name, const std::string& from);
   void GetTerrain(const std::string& name);
   // Shows a finished model in the open scene. The caller adds it to the scene's record.
   void GetModel(const std::string& name);
@@ -295,6 +295,7 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   void GameOver(ReplayEnd onEnd);
 
   // replay.cpp
+  void StartReplay(ReplayEnd onEnd);
   engine::Task FlashNext(ReplayEnd onEnd);
   engine::Task ReplayLayer(std::span<SceneBox*> cells, PaintOrder order);
   void Celebrate(ReplayEnd onEnd, std::string scene);
@@ -310,6 +311,7 @@ class GameManager : public Game::VendraSingleton<GameManager> {
 
   // leaving.cpp
   engine::Task Return_Async(int target);
+  void StopWorkOnCells();
   void ReportMilestones();
   void TearDownModel();
 
@@ -318,11 +320,11 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   bool TakeUpProp(Prop prop);
   void SpendProp(Prop prop);
   void OfferPropVideo(Prop prop, bool isFloatingOffer);
+  std::vector<SceneBox*> UnpaintedCells(const std::string& number) const;
 
   // bucket.cpp, bomb.cpp, magnifier.cpp
   engine::Task FlashSceneNUM(std::string number);
   engine::Task _Boom(engine::Vec3 point);
-  std::vector<SceneBox*> UnpaintedCells(const std::string& number) const;
   void FindWithMagnifier();
   void Calculation(std::vector<SceneBox*> candidates);
   void CameraMove_Magnifier(std::span<SceneBox* const> adjs);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/rendering/sprite.h"
+#include "engine/rendering/texture.h"
 #include "engine/scene/component.h"
 
 // The models' thumbnails, each named after its model.

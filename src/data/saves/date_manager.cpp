@@ -95,9 +95,11 @@ void DateManager::SetTimeforGame() const { SaveIfLoaded(kStepsKey, timeforGame);
 void DateManager::SetGuide() const { SaveIfLoaded(kGuideKey, guide); }
 void DateManager::SaveMap(const CellMap& cells) const { SaveIfLoaded(userDate.Level, cells); }
 
+void DateManager::SetUserDate() const { SaveIfLoaded(kUserKey, userDate); }
+
 void DateManager::SetLevel() {
   userDate.pros[userDate.Level] = userDate.pro;
-  SaveIfLoaded(kUserKey, userDate);
+  SetUserDate();
 }
 
 void DateManager::SaveGameDate() const {

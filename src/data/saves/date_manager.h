@@ -42,6 +42,7 @@ class DateManager : public engine::Component {
 
   // Each stores one record.
   void SaveVer() const;
+  void SetUserDate() const;
   void SetLevel();  // The player's record, after entering `pro` into `pros` for the current model.
   void SetCurrencyDate() const;
   void SetTimeforGame() const;

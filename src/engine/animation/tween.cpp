@@ -68,6 +68,10 @@ Tween Tween::Start(const Tracked& target, float seconds, std::function<void(floa
   return tween;
 }
 
+void Tween::KillAll() {
+  for (const auto& tween : tweens) tween->target = nullptr;
+}
+
 void Tween::KillAll(const Tracked& target) {
   for (const auto& tween : tweens) {
     if (tween->target == &target) tween->target = nullptr;

@@ -37,7 +37,8 @@ class Tween {
     return Start(target, seconds, [=](float t) { set(t == 1 ? to : LerpUnclamped(from, to, t)); });
   }
 
-  // Stops all tweens of a target where they are.
+  // Stops all tweens, or all of one target, where they are.
+  static void KillAll();
   static void KillAll(const Tracked& target);
 
   // The ease is OutQuad unless one is given.

@@ -8,16 +8,24 @@
 
 namespace engine {
 
-std::string EncodePng(const Picture& picture) {
-  std::string bytes;
-  if (picture.pixels.empty()) return bytes;
+std::string EncodePng(const Picture& picture, PngChannels channels) {
+  const int pixelBytes = static_cast<int>(channels);
+  std::string rows;
+  rows.reserve(picture.pixels.size() * pixelBytes);
+  // A file starts with the top row.
+  for (int y = picture.height - 1; y >= 0; --y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const Color8 pixel = picture.At(x, y);
+      rows.append(reinterpret_cast<const char*>(&pixel), pixelBytes);
+    }
+  }
+
+  std::string file;
   const auto append = [](void* target, void* data, int size) {
     static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
   };
-  // A file starts with the top row, so walk the rows backwards.
-  const Color8* topRow = &picture.pixels[size_t(picture.height - 1) * picture.width];
-  stbi_write_png_to_func(append, &bytes, picture.width, picture.height, 4, topRow, -4 * picture.width);
-  return bytes;
+  if (!rows.empty()) stbi_write_png_to_func(append, &file, picture.width, picture.height, pixelBytes, rows.data(), 0);
+  return file;
 }
 
 std::optional<Picture> DecodePng(std::string_view bytes) {

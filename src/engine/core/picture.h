@@ -23,7 +23,9 @@ struct Picture {
   std::vector<Color8> pixels;
 };
 
-std::string EncodePng(const Picture& picture);
+enum class PngChannels { Rgb = 3, Rgba = 4 };
+
+std::string EncodePng(const Picture& picture, PngChannels channels = PngChannels::Rgba);
 
 // Nothing when the bytes are not a PNG file.
 std::optional<Picture> DecodePng(std::string_view bytes);

@@ -95,9 +95,9 @@ class CameraMove : public engine::Component {
   // framing
   void OnCreate() override;
   void OnFirstFrame() override;
-  void OnDestroy() override;
   void LookAtFace(float orthographicSize);
   void ShowFinishedView();
+  void PlaceRig(engine::Vec3 position, engine::Vec3 cameraOffset, engine::Quat cameraRotation);
 
   // gestures
   void OnFrame() override;
@@ -114,10 +114,12 @@ class CameraMove : public engine::Component {
   // flights
   engine::Task Move_Zoom_size();
   engine::Task Move_Bucket_size();
+  void StopFlights();
 
   // orbit
   void CamerarotatebyUser_Ph();
   void CamerarotatebyUser_();
+  void DragOrbit(PitchRange range);
   bool TurnByStep(PitchRange range);
 
   std::map<std::string, table::mapinfoDefine> CameraPra;

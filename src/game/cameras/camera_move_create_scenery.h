@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/animation/tween.h"
 #include "engine/core/event.h"
 #include "engine/scene/scene_object.h"
 #include "game/cameras/orbit.h"
@@ -26,9 +25,9 @@ class CameraMove_CreateScenery : public engine::Component {
   // Target -1 goes on to painting, which needs multi-touch to stay on.
   void Return_Menu_Create(int target);
 
-  // Flies to a point, deaf to input on the way. `start` runs at once, `endfuc` when the rig has arrived.
-  void MoveToModeltra(engine::Vec3 end, engine::Action endfuc, const engine::Action& start);
-  // Ends the flight where it is. Input stays off until the next Onint.
+  // Flies to a point, deaf to input on the way. `onStart` runs at once, `endfuc` when the rig has arrived.
+  void MoveToModeltra(engine::Vec3 target, engine::Action endfuc, const engine::Action& onStart);
+  // Ends every flight where it is. Input stays off until the next Onint.
   void Stop();
 
   // Other ways of moving, which the gestures do not use.
@@ -41,7 +40,6 @@ class CameraMove_CreateScenery : public engine::Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
 
   void HandleOneFinger();
   void HandleTwoFingers(const engine::Touch& first, const engine::Touch& second);
@@ -57,8 +55,7 @@ class CameraMove_CreateScenery : public engine::Component {
   void ShotRay();
   void Move_Go(engine::SceneObject& object, engine::Vec2 offset) const;
 
-  bool CanPlay = false;             // A flight runs.
-  engine::Tween tweener, tweener1;  // Its moves of the camera and of the rig.
+  bool CanPlay = false;  // A flight runs.
 
   Orbit orbit_;
   bool hasStartPont_ = false;  // The orbit knows where the pointer was a frame ago.

@@ -79,7 +79,6 @@ class SquareColumn : public engine::Component {
 
  private:
   void OnFirstFrame() override;
-  void OnDestroy() override;
 
   std::vector<engine::SceneObject*> PlacesOf(const std::string& name) const;
   Model& Place(const std::string& name);

@@ -1,0 +1,99 @@
+// What is stored of the open model, and when.
+
+#include <utility>
+
+#include "analytics/events/dic_enmy.h"
+#include "analytics/sdk_manager_test.h"
+#include "data/saves/record_store.h"
+#include "game/game_manager.h"
+#include "game/manager/shortcuts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kPlayTimeKey[] = "usetime";
+
+}  // namespace
+
+bool GameManager::SaveMapInfo() {
+  GetUsetime();
+  if (!dateManager) return false;
+  dateManager->SetCurrencyDate();
+  if (isComplet || SceneBoxs.empty()) return false;
+  SaveProgress();
+  return true;
+}
+
+void GameManager::SaveProgress() {
+  InitPRO(0);
+  ReportProgress(GetPro());
+
+  GameDate& progress = dateManager->gameDate;
+  for (const SceneBox* cell : SceneBoxs) progress.SceneMap[std::to_string(cell->id)] = cell->IsColouring;
+  progress.userPoints[std::to_string(Index_Hight)] = ids;
+  progress.Level = Index_Hight;
+  dateManager->voxelInfos = infos;
+  dateManager->SaveGameDate();
+
+  UserDate& player = GetuserDate();
+  player.pro = GetPro();
+  player.LastGMap = CurrentName;
+  player.curentState = curentState;
+  dateManager->SetLevel();
+}
+
+void GameManager::ReportProgress(float percentage) {
+  const double seconds = Clock::Now() - std::exchange(dateTimeGaming, Clock::Now());
+  DicEnmy::Fill({{"time", std::to_string(static_cast<int>(seconds))},
+                 {"percentage", percentage},
+                 {"stage", CurrentIndex},
+                 {"cellnum", colorend},
+                 {"cellsum", totallcolor}});
+  if (percentage == 1) {
+    DicEnmy::Eventdic.Add("status", std::to_string(RePlayStage));
+    DicEnmy::Eventdic.Add("name", CurrentName);
+  }
+  Event_sDK->SendEvent("s_home_model_return", DicEnmy::Eventdic);
+}
+
+void GameManager::Getusetime() {
+  if (auto stored = LoadRecord<decltype(usetime)>(kPlayTimeKey)) usetime = std::move(*stored);
+}
+
+double GameManager::GetUsetime() {
+  const double seconds = Clock::Now() - std::exchange(Startime, Clock::Now());
+  if (isPlayTimeRunning_) {
+    usetime[CurrentName] += seconds;
+    Saveusetime();
+  }
+  return ValueOrDefault(usetime, CurrentName);
+}
+
+void GameManager::Saveusetime() const { SaveRecord(kPlayTimeKey, usetime); }
+
+void GameManager::OnPause(bool paused) {
+  if (paused) return SaveOnInterruption();
+  InitTime();
+  InitTimeUI();
+}
+
+void GameManager::OnQuit() {
+  const std::chrono::duration<double> played = Clock::LocalWall() - std::exchange(dateTime, Clock::LocalWall());
+  Event_sDK->SendEvent("s_game_finish",
+                       DicEnmy::Fill({{"stage", std::to_string(CurrentIndex)}, {"time", played.count()}}));
+  SaveOnInterruption();
+}
+
+// The application may never come back, so everything that the player has done goes into the store.
+void GameManager::SaveOnInterruption() {
+  if (curentGameScene == GameScene::CreatScene) {
+    SenEvent_Return();
+  } else if (RePlayStage != kReplayRunning) {
+    SaveMapInfo();
+  }
+  if (!dateManager) return;
+  dateManager->SetUserDate();
+  dateManager->SetCurrencyDate();
+  SaveSteps();
+}
