@@ -44,6 +44,11 @@ struct Settings {
   std::string trackerAppId;
   std::string probeUrl;
 
+  bool adTracking = true;
+  std::string appLink;
+  std::string deferredAppLink;
+  std::string attributionReply;
+
   std::string storeHost = "store.orvella.example";
   std::string feedbackAddress = "feedback@orvella.example";
 };

@@ -1,11 +1,28 @@
 #include "app/wiring.h"
 
 #include "services/java/java_side.h"
+#include "services/service_settings.h"
 #include "voxel/voxel_resources.h"
 
 namespace app {
+namespace {
 
-void WireLayers(const Launch& /*launch*/) {
+services::ServiceSettings ServiceSettingsFor(const Launch& launch) {
+  const Settings& settings = launch.settings;
+  return {.dataFolder = launch.data.Path(),
+          .remoteConfigUrl = settings.remoteConfigUrl,
+          .trackerUrl = settings.trackerUrl,
+          .probeUrl = settings.probeUrl,
+          .adTracking = settings.adTracking,
+          .appLink = settings.appLink,
+          .deferredAppLink = settings.deferredAppLink,
+          .attributionReply = settings.attributionReply};
+}
+
+}  // namespace
+
+void WireLayers(const Launch& launch) {
+  services::Settings() = ServiceSettingsFor(launch);
   services::RegisterJavaSide();
   RegisterVoxelResources();
 }

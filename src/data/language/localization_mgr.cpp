@@ -53,7 +53,10 @@ void LocalizationMgr::CheckSystemLanguage(bool isFirst) {
   OnLocalLize();
 }
 
-void LocalizationMgr::ChangeLanguage(LanguageName language) { currentLanguageName = language; }
+void LocalizationMgr::ChangeLanguage(LanguageName language) {
+  currentLanguageName = language;
+  Interface::SetTextLanguage(std::string(Describe(language).tag));
+}
 
 void LocalizationMgr::AddLanguage(std::string_view language, std::string_view key, std::string_view text) {
   const auto [texts, isNewLanguage] = m_AllLanguage.try_emplace(std::string(language));

@@ -48,6 +48,12 @@ class Transfer {
 
   const std::string& Body() const { return body_; }
 
+  int Status() const {
+    long status = 0;
+    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
+  }
+
  private:
   template <class Value>
   void Set(CURLoption option, Value value) {
@@ -76,7 +82,7 @@ void Fetch(std::stop_token stop, std::shared_ptr<HttpRequest> request, HttpLimit
   [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
   Transfer transfer(request->Url(), limits);
   const std::string error = transfer.Run(std::move(stop));
-  request->Finish(error.empty() ? transfer.Body() : std::string(), error);
+  request->Finish(error.empty() ? transfer.Body() : std::string(), error, transfer.Status());
 }
 
 }  // namespace
