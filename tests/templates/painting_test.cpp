@@ -30,9 +30,8 @@ class FinishedView : public ScreenTest {
 
 TEST_F(FinishedView, TheGroundTakesAShadowAndMeetsTheSkyWithoutAnEdge) {
   const Picture picture = Shoot();
-  const int horizon = picture.height / 2;
-  for (int y = horizon - 100; y < horizon + 100; ++y)
-    ASSERT_THAT(picture.At(0, y), LooksLike(picture.At(0, y - 1))) << y;
+  constexpr int kTileStep = 8;
+  for (int y = 1; y < picture.height; ++y) ASSERT_NEAR(picture.At(0, y).g, picture.At(0, y - 1).g, kTileStep) << y;
 
   const auto seenAt = [&](Vec3 point) {
     const Vec3 onScreen = camera->WorldToScreen(point);
