@@ -10,7 +10,10 @@
 
 using namespace engine;
 
-void ScreenTest::Configure(Platform& platform) { platform.graphics = &window.Device(); }
+void ScreenTest::Configure(Platform& platform) {
+  platform.graphics = &window.Device();
+  platform.text = &textEngine;
+}
 
 void ScreenTest::TearDown() {
   EXPECT_FALSE(WasLogged("does not compile"));

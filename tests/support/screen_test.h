@@ -4,6 +4,7 @@
 
 #include "engine/core/picture.h"
 #include "host/gles/gl_window.h"
+#include "host/text/pango_text.h"
 #include "support/engine_test.h"
 
 // A running engine that draws with the real device, with no display.
@@ -21,6 +22,7 @@ class ScreenTest : public EngineTest {
   static void Save(const engine::Picture& picture, const std::filesystem::path& file);
 
   host::GlWindow window{{.isOffscreen = true}};
+  host::PangoText textEngine;
 
  private:
   int shotCount_ = 0;

@@ -37,13 +37,13 @@ FontOptions Unhinted() {
   return options;
 }
 
-// Leaves the glyph's outline as the path, with its origin at `origin` and y down.
-void TraceGlyph(cairo_t* cairo, cairo_font_face_t* face, const GlyphRequest& request, Vec2 origin) {
-  cairo_set_font_face(cairo, face);
-  cairo_set_font_size(cairo, request.size);
-  cairo_set_font_options(cairo, Unhinted().get());
-  const cairo_glyph_t glyph{request.glyph.index, origin.x + request.shift, origin.y};
-  cairo_glyph_path(cairo, &glyph, 1);
+// A context that draws with that font on a clear mask of its own. Its y runs down.
+Cairo NewMask(Vec2i size, cairo_font_face_t* face, float fontSize) {
+  Cairo cairo(cairo_create(Surface(cairo_image_surface_create(CAIRO_FORMAT_A8, size.x, size.y)).get()));
+  cairo_set_font_face(cairo.get(), face);
+  cairo_set_font_size(cairo.get(), fontSize);
+  cairo_set_font_options(cairo.get(), Unhinted().get());
+  return cairo;
 }
 
 Picture ToPicture(cairo_surface_t* mask) {
@@ -130,26 +130,28 @@ std::vector<ShapedLine> PangoText::Shape(const Paragraph& paragraph) {
 GlyphPicture PangoText::Rasterize(const GlyphRequest& request) {
   cairo_font_face_t* face = fonts_->Face(request.glyph.font);
 
-  const Cairo ruler(cairo_create(Surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0)).get()));
-  TraceGlyph(ruler.get(), face, request, Vec2(0));
-  glm::dvec2 min, max;
-  cairo_path_extents(ruler.get(), &min.x, &min.y, &max.x, &max.y);
-  if (min.x >= max.x) return {};
+  cairo_glyph_t glyph{request.glyph.index, 0, 0};
+  cairo_text_extents_t ink;
+  cairo_glyph_extents(NewMask(Vec2i(1), face, request.size).get(), &glyph, 1, &ink);
+  if (ink.width <= 0) return {};
 
   // A clear pixel all round lets the edge be sampled smoothly.
-  const double margin = request.spread + 1;
-  const Vec2i topLeft = glm::floor(min - margin);
-  const Vec2i size = Vec2i(glm::ceil(max + margin)) - topLeft;
-  const Surface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, size.x, size.y));
-  const Cairo cairo(cairo_create(mask.get()));
-  TraceGlyph(cairo.get(), face, request, -topLeft);
+  const float margin = request.spread + 1;
+  const Vec2 inkCorner(ink.x_bearing + request.shift, ink.y_bearing);
+  const Vec2i topLeft = glm::floor(inkCorner - margin);
+  const Vec2i size = Vec2i(glm::ceil(inkCorner + Vec2(ink.width, ink.height) + margin)) - topLeft;
+
+  const Cairo cairo = NewMask(size, face, request.size);
+  glyph.x = request.shift - topLeft.x;
+  glyph.y = -topLeft.y;
+  cairo_glyph_path(cairo.get(), &glyph, 1);
   cairo_fill_preserve(cairo.get());
   if (request.spread > 0) {
     cairo_set_line_width(cairo.get(), 2 * request.spread);
     cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cairo.get());
   }
-  return {ToPicture(mask.get()), {topLeft.x, -topLeft.y - size.y}};
+  return {ToPicture(cairo_get_target(cairo.get())), {topLeft.x, -topLeft.y - size.y}};
 }
 
 }  // namespace host
