@@ -6,6 +6,7 @@
 #include "bench/options.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 
 int main(int argc, char** argv) {
   CLI::App app("Orvella's benchmarks. They also take Google Benchmark's flags, such as --benchmark_filter=REGEX.");
@@ -26,7 +27,10 @@ int main(int argc, char** argv) {
   });
   CLI11_PARSE(app, argc, argv);
 
+  // As in the running game.
   engine::Log::SetEnabled(false);
+  engine::KeepFreedMemory();
+
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "engine/core/memory.h"
 #include "engine/core/random.h"
 #include "engine/device/preferences.h"
 #include "engine/input/input.h"
@@ -24,6 +25,7 @@ const Platform& Platform::Current() {
 }
 
 Engine::Engine(Platform platform) : platform_(std::move(platform)) {
+  KeepFreedMemory();
   if (current_) throw std::logic_error("an engine is running already");
   current_ = this;
   Clock::Reset();
