@@ -1,7 +1,6 @@
 #include "host/text/font_choice.h"
 
 #include <fmt/format.h>
-#include <glib.h>
 
 #include <utility>
 
@@ -19,19 +18,24 @@ std::string_view HanRegion(std::string_view language) {
   return "SC";
 }
 
-bool HasCyrillic(std::string_view text) {
-  for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
-    if (g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_CYRILLIC) return true;
-  }
-  return false;
+std::string_view LeadingFamily(std::string_view text, engine::FontWeight weight) {
+  // Quicksand has no Cyrillic, and its digits and Latin letters would look borrowed beside Noto's.
+  if (HasScript(text, G_UNICODE_SCRIPT_CYRILLIC)) return "Noto Sans";
+  // Its regular weight is too thin for a phone.
+  return weight == engine::FontWeight::Bold ? "Quicksand" : "Quicksand Medium";
 }
 
 }  // namespace
 
-std::string ChooseFamilies(std::string_view text, std::string_view language) {
-  // Quicksand has no Cyrillic, and its digits and Latin letters would look borrowed beside Noto's.
-  return fmt::format("{}Noto Sans,Noto Sans Thai,Noto Sans CJK {}", HasCyrillic(text) ? "" : "Quicksand,",
-                     HanRegion(language));
+bool HasScript(std::string_view text, GUnicodeScript script) {
+  for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+    if (g_unichar_get_script(g_utf8_get_char(at)) == script) return true;
+  }
+  return false;
+}
+
+std::string ChooseFamilies(std::string_view text, std::string_view language, engine::FontWeight weight) {
+  return fmt::format("{},Noto Sans,Noto Sans Thai,Noto Sans CJK {}", LeadingFamily(text, weight), HanRegion(language));
 }
 
 }  // namespace host

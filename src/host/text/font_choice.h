@@ -1,11 +1,19 @@
 #pragma once
 
+// Texts given to these must be valid UTF-8.
+
+#include <glib.h>
+
 #include <string>
 #include <string_view>
 
+#include "engine/ui/text/text_style.h"
+
 namespace host {
 
-// The font families for a text in a language, best first and joined by commas. The text is valid UTF-8.
-std::string ChooseFamilies(std::string_view text, std::string_view language);
+bool HasScript(std::string_view text, GUnicodeScript script);
+
+// The font families for a text in a language, best first and joined by commas.
+std::string ChooseFamilies(std::string_view text, std::string_view language, engine::FontWeight weight);
 
 }  // namespace host

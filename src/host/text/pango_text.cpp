@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/core/text.h"
 #include "host/text/font_choice.h"
 
 using namespace engine;
@@ -26,6 +27,7 @@ template <class T, auto Free>
 using Owned = std::unique_ptr<T, Freeing<Free>>;
 template <class T>
 using OwnedObject = Owned<T, g_object_unref>;
+using AttributeList = Owned<PangoAttrList, pango_attr_list_unref>;
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 using Cairo = Owned<cairo_t, cairo_destroy>;
 using FontOptions = Owned<cairo_font_options_t, cairo_font_options_destroy>;
@@ -35,6 +37,22 @@ FontOptions Unhinted() {
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
   return options;
+}
+
+// Left to itself Pango breaks Korean between any two syllables, which reads badly in short texts.
+AttributeList UnbrokenKoreanWords(std::string_view text) {
+  AttributeList attributes(pango_attr_list_new());
+  size_t start = 0;
+  for (const std::string& word : Split(ReplaceAll(text, "\n", " "), ' ')) {
+    if (HasScript(word, G_UNICODE_SCRIPT_HANGUL)) {
+      PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
+      unbroken->start_index = start;
+      unbroken->end_index = start + word.size();
+      pango_attr_list_insert(attributes.get(), unbroken);
+    }
+    start += word.size() + 1;
+  }
+  return attributes;
 }
 
 // A context that draws with that font on a clear mask of its own. Its y runs down.
@@ -68,16 +86,17 @@ class PangoText::Fonts {
   OwnedObject<PangoLayout> LayOut(const Paragraph& paragraph) const {
     const Owned<char, g_free> text(g_utf8_make_valid(paragraph.text.data(), paragraph.text.size()));
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-    pango_font_description_set_family(font.get(), ChooseFamilies(text.get(), paragraph.language).c_str());
-    // Quicksand's regular weight is too thin for a phone.
+    pango_font_description_set_family(font.get(),
+                                      ChooseFamilies(text.get(), paragraph.language, paragraph.weight).c_str());
     const bool isBold = paragraph.weight == FontWeight::Bold;
-    pango_font_description_set_weight(font.get(), isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM);
+    pango_font_description_set_weight(font.get(), isBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_absolute_size(font.get(), kPangoUnitsPerEm);
     pango_context_set_language(context_.get(), pango_language_from_string(paragraph.language.c_str()));
 
     OwnedObject<PangoLayout> layout(pango_layout_new(context_.get()));
     pango_layout_set_font_description(layout.get(), font.get());
     pango_layout_set_text(layout.get(), text.get(), -1);
+    pango_layout_set_attributes(layout.get(), UnbrokenKoreanWords(text.get()).get());
     if (paragraph.wrapWidth > 0) pango_layout_set_width(layout.get(), paragraph.wrapWidth * kPangoUnitsPerEm);
     return layout;
   }
