@@ -140,6 +140,8 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   void InitPRO(float progress);
   // From 0 to 1; a model that has been begun shows at least a thousandth.
   float GetPro() const { return ProgressAt(colorend); }
+  int PaintedCellCount() const { return colorend; }
+  int TotalCellCount() const { return totallcolor; }
   // Tells the palette the layer's colours.
   void ReColorUI();
   void RecordPoint(int id) { ids->push_back(id); }
@@ -217,6 +219,8 @@ class GameManager : public Game::VendraSingleton<GameManager> {
 
   // Enters a scene; `from` tells the reports where from: "0" the menu, "1" a model.
   void InitScene(const std::string& name, const std::string& from);
+  // The scene that was entered last.
+  const std::string& OpenScene() const { return CurrentModel; }
   void GetTerrain(const std::string& name);
   // Shows a finished model in the open scene. The caller adds it to the scene's record.
   void GetModel(const std::string& name);

@@ -1,11 +1,14 @@
 #include "drive/commands.h"
 
 #include <algorithm>
+#include <climits>
 #include <istream>
 #include <ostream>
 
 #include "drive/arguments.h"
 #include "drive/elements.h"
+#include "drive/game_facts.h"
+#include "drive/painter.h"
 #include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "engine/rendering/renderer.h"
@@ -89,6 +92,15 @@ void ListElements(Call& call) {
   }
 }
 
+void PaintCells(Call& call) {
+  Paint(call.driver, call.arguments.IsEmpty() ? std::nullopt : std::optional(call.LastNumber(0, INT_MAX)));
+}
+
+template <Answer (*Describe)()>
+void Tell(Call& call) {
+  call.answer.update(Describe());
+}
+
 void ListOpened(Call& call) { call.answer["addresses"] = call.driver.OpenedAddresses(); }
 
 void TakeShot(Call& call) {
@@ -119,7 +131,11 @@ constexpr Command kCommands[] = {
     {"touch", "ID down|move|up X Y", "a finger, in pixels from the bottom left, for the next frame", FeedTouch},
     {"wheel", "N", "turn the wheel, for the next frame", FeedWheel},
     {"back", "", "press the back key, for the next frame", FeedBack},
+    {"paint", "[N]", "paint that many more cells, or the whole model, as a player would", PaintCells},
     {"ui", "[PATH]", "list the visible elements, or those that match", ListElements},
+    {"models", "", "list the models, with their progress", Tell<DescribeModels>},
+    {"cells", "", "list the open model's cells, with their places on the screen", Tell<DescribeCells>},
+    {"state", "", "tell the shown windows, the open model or scene, the steps and the props", Tell<DescribeState>},
     {"opened", "", "list the web and mail addresses that the game has opened", ListOpened},
     {"shot", "FILE", "draw the screen into a PNG file", TakeShot},
     {"pause", "", "send the game to the background", Pause},
