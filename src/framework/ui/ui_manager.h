@@ -31,7 +31,9 @@ class UIManager : public Core::BaseUIManager<UIManager> {
     return static_cast<T*>(Base_ShowWindow(WindowClass::Of<T>(), true, std::move(onComplete), showData));
   }
 
-  BaseWindow* ShowWindow(const WindowClass& type) { return Base_ShowWindow(type, true, {}, {}); }
+  BaseWindow* ShowWindow(const WindowClass& type, const WindowContext& showData = {}) {
+    return Base_ShowWindow(type, true, {}, showData);
+  }
 
   // Makes the window ready and leaves it hidden.
   template <class T>

@@ -1,0 +1,49 @@
+#include "windows/panel_game_finish.h"
+
+#include <utility>
+
+#include "game/game_manager.h"
+#include "windows/shortcuts.h"
+
+using namespace engine;
+using namespace Game::UI;
+
+namespace {
+
+constexpr int kToMenu = 0, kToScene = 1;
+
+}  // namespace
+
+void Panel_GameFinish::OnInit() {
+  btn_next = Object().Child("btn_next");
+  btn_GOTOSCENES = Object().Child("btn_GOTO SCENES");
+  guide_ = {.Mask = Object().Require<Image>("Mask"), .hand = btn_GOTOSCENES->Child("hand")};
+  GameRespons::ShowGuid_GotoScene.Add(this, &Panel_GameFinish::ShowGuid_GotoScene);
+}
+
+void Panel_GameFinish::OnBeforeShow(const WindowContext& showData) {
+  const bool hasScene = showData && !showData->name.empty();
+  btn_GOTOSCENES->SetActive(hasScene);
+  if (!hasScene) guide_.Mask->Object().SetActive(false);
+}
+
+void Panel_GameFinish::ShowGuid_GotoScene() {
+  if (!GameManager::Instance().GetuserDate().SceneGuide) guide_.Show(*btn_GOTOSCENES, *panelCanvas());
+}
+
+void Panel_GameFinish::OnClickCollider(SceneObject& go) {
+  if (&go == btn_next) {
+    Leave(kToMenu);
+  } else if (&go == btn_GOTOSCENES) {
+    if (!std::exchange(GameManager::Instance().GetuserDate().SceneGuide, true)) guide_.Close(go);
+    Leave(kToScene);
+  }
+}
+
+void Panel_GameFinish::Leave(int target) {
+  GameRespons::Btn_Return(target);
+  Hide();
+  GameRespons::StopRotation();
+  PlayButtonSound();
+  GameManager::Instance().PlayInsert();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "framework/ui/base_window.h"
+
+// Covers the game while it starts, opens a model or changes scene. All that it shows comes from its template.
+class Panle_Loading : public Game::UI::BaseWindow {
+ public:
+  static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_Loading";
+
+ private:
+  void OnInitProperty(Game::UI::UIWindowProperty& property) override {
+    property.windowType = Game::UI::UIWindowType::Top;
+  }
+};
