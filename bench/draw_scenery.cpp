@@ -39,7 +39,7 @@ void AddHills() {
   }
 }
 
-// A frame of 540 by 960 pixels while the camera circles a scenery with sky, shadows and fog, all of it in view.
+// A frame of 540 by 960 pixels while the camera circles a scenery with sky, shadows and fog.
 void DrawScenery(benchmark::State& state) {
   host::GlWindow window({.isOffscreen = true});
   const Engine engine({.graphics = &window.Device()});
