@@ -7,6 +7,7 @@
 #include "windows/widgets/localization_text.h"
 #include "windows/widgets/popu_noad.h"
 #include "windows/widgets/toogle_com.h"
+#include "windows/widgets/triggerfor_popu.h"
 #include "windows/widgets/ui_gray.h"
 
 using namespace engine;
@@ -56,6 +57,22 @@ TEST_F(WidgetTest, ASwitchEndsOnTheSideItWasLastSentTo) {
   RunSeconds(0.5f);
   EXPECT_EQ(object.Child("handle").LocalPosition().x, 45);
   EXPECT_TRUE(toggle.choice->IsActive());
+}
+
+TEST_F(WidgetTest, ATickFlipsOnATapAndIsOnAgainWhenItsPopupReopens) {
+  Node node =
+      Box("trigger", kLeft).With<Button>().Add(Box("tick", kLeft)).With<TriggerforPopu>([](TriggerforPopu& self) {
+        self.gou = self.Object().Require<Image>("tick");
+        self.btn_trigger = self.Object().Require<Button>();
+      });
+  TriggerforPopu& tick = ShowInterface(node).Require<TriggerforPopu>("trigger");
+  for (const bool expected : {false, true, false}) {
+    TapAt(kLeft.Center());
+    EXPECT_EQ(tick.GetTriggerState(), expected);
+  }
+  tick.Object().SetActive(false);
+  tick.Object().SetActive(true);
+  EXPECT_TRUE(tick.GetTriggerState());
 }
 
 TEST_F(WidgetTest, APopupPopsInAndClosesItselfWhoeverRewiresItsButtons) {
