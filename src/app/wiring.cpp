@@ -2,6 +2,7 @@
 
 #include "services/java/java_side.h"
 #include "services/service_settings.h"
+#include "templates/templates.h"
 #include "voxel/voxel_resources.h"
 
 namespace app {
@@ -25,6 +26,7 @@ void WireLayers(const Launch& launch) {
   services::Settings() = ServiceSettingsFor(launch);
   services::RegisterJavaSide();
   RegisterVoxelResources();
+  templates::RegisterTemplates();
 }
 
 }  // namespace app
