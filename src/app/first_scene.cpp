@@ -13,7 +13,9 @@
 #include "game/map_list.h"
 #include "game/scenery/square_column.h"
 #include "game/screen_shot.h"
+#include "game/scripts/my_input_module.h"
 #include "templates/painting/painting.h"
+#include "windows/managed_windows.h"
 
 namespace app {
 
@@ -28,9 +30,9 @@ Ref<T> Peer(const Component& asker) {
 }
 
 Node Analytics(const Settings& settings) {
-  return Node("Analytics").With<StatisticsController>([appId = settings.trackerAppId](StatisticsController& statistics) {
-    statistics.appIdAndroid = appId;
-  });
+  return Node("Analytics")
+      .With<StatisticsController>([appId = settings.trackerAppId](auto& entry) { entry.appIdAndroid = appId; })
+      .With<SDKManagerTest>();
 }
 
 Node Sun() { return Node("Directional Light").Rotation({45, -30, 0}).With<Light>(); }
@@ -65,10 +67,10 @@ Node Placer() {
 
 Node Manager() {
   return Node("GameManager")
-      .With<SDKManagerTest>()
       .With<MapList>([](MapList& thumbnails) { thumbnails.sprites = Assets::LoadAll<Sprite>("MapUI"); })
       .With<ScreenShot>([](ScreenShot& shot) { shot.arCamera = Peer<Camera>(shot); })
       .With<GameManager>([](GameManager& game) {
+        game.windows = std::make_shared<ManagedWindows>();
         game.cameraMove = Peer<CameraMove>(game);
         game.createScenery = Peer<CameraMove_CreateScenery>(game);
         game.mapList = Peer<MapList>(game);
@@ -84,7 +86,8 @@ Node Manager() {
 
 // The game manager comes last, so that all it starts up with has been created.
 Node FirstScene(const Settings& settings) {
-  return Node("Main", Analytics(settings), Sun(), CameraRig(), Placer(), templates::Confetti(), Manager());
+  return Node("Main", Node("Input").With<MyInputModule>(), Analytics(settings), Sun(), CameraRig(), Placer(),
+              templates::Confetti(), Manager());
 }
 
 }  // namespace app

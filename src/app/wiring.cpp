@@ -4,6 +4,7 @@
 #include "services/service_settings.h"
 #include "templates/templates.h"
 #include "voxel/voxel_resources.h"
+#include "windows/panel_star.h"
 
 namespace app {
 namespace {
@@ -27,6 +28,8 @@ void WireLayers(const Launch& launch) {
   services::RegisterJavaSide();
   RegisterVoxelResources();
   templates::RegisterTemplates();
+  Panel_Star::storeHost = launch.settings.storeHost;
+  Panel_Star::emailaddres = launch.settings.feedbackAddress;
 }
 
 }  // namespace app
