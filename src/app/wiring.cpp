@@ -25,6 +25,8 @@ services::ServiceSettings ServiceSettingsFor(const Launch& launch) {
 
 void WireLayers(const Launch& launch) {
   services::Settings() = ServiceSettingsFor(launch);
+  Panel_Star::storeHost = launch.settings.storeHost;
+  Panel_Star::emailaddres = launch.settings.feedbackAddress;
   services::RegisterJavaSide();
   RegisterVoxelResources();
   templates::RegisterTemplates();

@@ -7,7 +7,6 @@
 
 #include "analytics/events/dic_enmy.h"
 #include "analytics/sdk_manager_test.h"
-#include "data/tables/excel_data_mgr.h"
 #include "engine/resources/template.h"
 #include "framework/resources/resource_manager.h"
 #include "framework/sound/sound_define.h"
@@ -15,8 +14,6 @@
 #include "game/game_manager.h"
 
 using namespace engine;
-
-table::gamePropsDefine& Tuning() { return ExcelDataMgr::Instance().Config().GetgameProps(); }
 
 void PlayButtonSound() { Game::SoundManager::Instance().PlaySound2D(Game::SoundDefine::button); }
 

@@ -4,12 +4,9 @@
 
 #include <string_view>
 
-#include "data/tables/rows.h"
+#include "data/tables/excel_data_mgr.h"
 #include "engine/scene/scene_object.h"
 #include "services/analytics/event_params.h"
-
-// The tuning in force.
-table::gamePropsDefine& Tuning();
 
 void PlayButtonSound();
 

@@ -47,3 +47,6 @@ class ExcelDataMgr : public Game::Singleton<ExcelDataMgr> {
   table::Table config;
   std::string problem_;
 };
+
+// The tuning in force.
+inline table::gamePropsDefine& Tuning() { return ExcelDataMgr::Instance().Config().GetgameProps(); }

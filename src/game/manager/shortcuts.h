@@ -11,8 +11,6 @@
 // The pause between two batches of cells, in the reveal and in the replay.
 inline constexpr float kBatchSeconds = 0.05f;
 
-inline table::gamePropsDefine& Tuning() { return ExcelDataMgr::Instance().Config().GetgameProps(); }
-
 inline VoxelManager& Voxels() { return VoxelManager::Instance(); }
 
 inline void PlayEffect(const std::string& name) { Game::SoundManager::Instance().PlaySound2D(name, 1); }
