@@ -10,11 +10,6 @@
 
 #include "host/gles/gles_device.h"
 
-#if __has_feature(address_sanitizer)
-// Keeps the graphics driver loaded. Once it is unloaded, all that its globals point at is reported as leaked.
-extern "C" int dlclose(void*) noexcept { return 0; }
-#endif
-
 using namespace engine;
 
 namespace host {
