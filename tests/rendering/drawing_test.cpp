@@ -217,7 +217,7 @@ TEST_F(Drawing, ACameraWithATargetDrawsThereInColoursOrDepths) {
   EXPECT_THAT(Renderer::Read(*other.target).At(0, 0), LooksLike(kWhite));
 }
 
-TEST_F(Drawing, FlatGeometryIsClippedTintedAndFreeOfFringes) {
+TEST_F(Drawing, FlatGeometryIsTintedAndFreeOfFringes) {
   Picture halfClear(2, 1, Color8::From(kWhite));
   halfClear.At(1, 0) = Color8::From(kTransparent);
   const auto texture = std::make_shared<Texture>(halfClear);
@@ -230,13 +230,11 @@ TEST_F(Drawing, FlatGeometryIsClippedTintedAndFreeOfFringes) {
     };
     band(0, kWhite, {});
     band(0, kWhite, {.texture = texture});
-    band(100, kRed, {.clip = Rect{{0, 0}, {100, 400}}});
     band(200, kGreen, {.material = Material::Of(shaders::kInterfaceGrey)});
     band(300, kRed.WithAlpha(0.5f), {});
   };
   const Picture half = Renderer::CaptureScreen({100, 200});
   EXPECT_THAT(half.At(50, 25), LooksLike(kWhite));
-  EXPECT_THAT(half.At(49, 75), LooksLike(kRed));
   EXPECT_THAT(half.At(50, 75), LooksLike(kBlue));
   EXPECT_THAT(half.At(50, 125), LooksLike(Color::Grey(0.587f)));
   EXPECT_THAT(half.At(50, 175), LooksLike(Color{0.5f, 0, 0.5f}));

@@ -9,19 +9,8 @@ void FlatGeometry::AddPolygon(const Style& style, std::span<const Vertex> corner
   for (std::uint32_t corner = first + 1; corner + 1 < vertices.size(); ++corner) {
     indices.insert(indices.end(), {first, corner, corner + 1});
   }
-  ExtendBatch(style, 3 * (corners.size() - 2));
-}
-
-void FlatGeometry::AddTriangles(const Style& style, std::span<const Vertex> corners,
-                                std::span<const std::uint32_t> triangles) {
-  for (const std::uint32_t corner : triangles) indices.push_back(vertices.size() + corner);
-  vertices.insert(vertices.end(), corners.begin(), corners.end());
-  ExtendBatch(style, triangles.size());
-}
-
-void FlatGeometry::ExtendBatch(const Style& style, int indexCount) {
   if (batches.empty() || batches.back().style != style) batches.push_back({style});
-  batches.back().indexCount += indexCount;
+  batches.back().indexCount += 3 * (corners.size() - 2);
 }
 
 }  // namespace engine

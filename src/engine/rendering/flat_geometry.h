@@ -3,12 +3,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/color.h"
-#include "engine/core/geometry.h"
 #include "engine/rendering/material.h"
 #include "engine/rendering/texture.h"
 
@@ -30,8 +28,6 @@ struct FlatGeometry {
     std::shared_ptr<const Texture> texture;
     // Null is the interface shader. A material's shader gets the texture as "_MainTex".
     std::shared_ptr<const Material> material;
-    // In screen points.
-    std::optional<Rect> clip;
 
     bool operator==(const Style&) const = default;
   };
@@ -42,9 +38,8 @@ struct FlatGeometry {
     int indexCount = 0;
   };
 
-  // These join the last batch when it has the same style. A polygon is drawn as a fan from its first corner.
+  // Joins the last batch when that has the same style. The polygon is drawn as a fan from its first corner.
   void AddPolygon(const Style& style, std::span<const Vertex> corners);
-  void AddTriangles(const Style& style, std::span<const Vertex> corners, std::span<const std::uint32_t> triangles);
 
   // Set by the renderer before the source is asked: the size of the surface that is drawn on, over the screen's.
   float pixelsPerPoint = 1;
@@ -55,9 +50,6 @@ struct FlatGeometry {
 
   // Fills the empty geometry each time the screen is drawn. The interface sets it.
   static inline std::function<void(FlatGeometry&)> source;
-
- private:
-  void ExtendBatch(const Style& style, int indexCount);
 };
 
 }  // namespace engine

@@ -24,8 +24,6 @@ struct DrawCall {
   const MaterialOverrides* overrides = nullptr;
   // The whole mesh unless set.
   std::optional<IndexRange> range;
-  // In the target's pixels.
-  std::optional<Rect> clip;
 };
 
 // What the shaders' Lit, Shadow and Fogged work from.

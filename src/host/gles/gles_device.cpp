@@ -78,7 +78,6 @@ void GlesDevice::Make(const DrawCall& call, const RenderPass& pass, const GpuPro
   const Mat4 toClip = pass.projection * toView;
   program.SetPlacement(call.matrix, toView, toClip);
   program.SetMaterial(call, [this](const Texture* texture) { Bind(texture); });
-  SetRect(glScissor, call.clip.value_or(pass.surface.viewport));
 
   const Mesh& mesh = *call.mesh;
   GpuMesh& copy = Bind(mesh, call.matrix);

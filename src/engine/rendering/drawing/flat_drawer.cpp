@@ -8,15 +8,6 @@
 #include "engine/rendering/drawing/visible_views.h"
 
 namespace engine {
-namespace {
-
-Rect ToPixels(const Rect& onScreen, const Rect& viewport) {
-  const Vec2 scale = viewport.Size() / Vec2(Device::Screen());
-  const Rect pixels{glm::round(viewport.min + onScreen.min * scale), glm::round(viewport.min + onScreen.max * scale)};
-  return pixels.Intersection(viewport);
-}
-
-}  // namespace
 
 FlatDrawer::FlatDrawer(GraphicsDevice& device) : device_(device), plainMaterial_(Material::Of(shaders::kInterface)) {
   mesh_.MarkOftenChanged();
@@ -35,12 +26,10 @@ void FlatDrawer::Draw(const Surface& surface) {
   IndexRange range;
   for (const auto& [style, indexCount] : geometry.batches) {
     range = {range.first + range.count, static_cast<size_t>(indexCount)};
-    DrawCall call{.mesh = &mesh_,
-                  .material = IsUsable(style.material.get()) ? style.material.get() : plainMaterial_.get(),
-                  .overrides = &textures.emplace_back(MaterialOverrides{{"_MainTex", style.texture}}),
-                  .range = range};
-    if (style.clip) call.clip = ToPixels(*style.clip, surface.viewport);
-    if (!call.clip || !call.clip->IsEmpty()) pass.calls.push_back(call);
+    pass.calls.push_back({.mesh = &mesh_,
+                          .material = IsUsable(style.material.get()) ? style.material.get() : plainMaterial_.get(),
+                          .overrides = &textures.emplace_back(MaterialOverrides{{"_MainTex", style.texture}}),
+                          .range = range});
   }
   device_.Draw(pass);
 }
