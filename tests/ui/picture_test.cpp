@@ -158,7 +158,7 @@ TEST_F(InterfacePicture, AHeldButtonLooksSmallerYetKeepsItsScaleAndItsEdge) {
   EXPECT_THAT(Shoot().At(3, 200), LooksLike(kPaper));
   EXPECT_EQ(button.Object().LocalScale(), Vec3(1));
   Input::FeedTouch(0, TouchPhase::Ended, {3, 200});
-  RunSeconds(0.2f);
+  RunSeconds(0.3f);
   EXPECT_THAT(Shoot().At(3, 200), LooksLike(kRed));
   EXPECT_EQ(clicks, 1);
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 
 #include "engine/tasks/clock.h"
+#include "engine/ui/pointer/input_module.h"
 #include "engine/ui/pointer/pointer_system.h"
 
 namespace engine {
@@ -11,13 +12,21 @@ constexpr float kRiseSeconds = 0.14f;
 
 }  // namespace
 
-void Button::OnPointerDown(PointerEvent&) {
+void Button::OnPointerDown(PointerEvent& event) {
   if (!isInteractable) return;
   PointerSystem::Select(&Object());
-  SetHeld(true);
+  StartTask(HoldWhileClickable(event.finger));
 }
 
-void Button::OnPointerUp(PointerEvent&) { SetHeld(false); }
+// Not until the release: an input module may send none when the list around the button begins to be dragged.
+Task Button::HoldWhileClickable(int finger) {
+  SetHeld(true);
+  co_await Until([finger] {
+    const PointerEvent* pointer = PointerSystem::Module().FindPointer(finger);
+    return !pointer || !pointer->canClick;
+  });
+  SetHeld(false);
+}
 
 void Button::OnClick(PointerEvent&) {
   if (!isInteractable) return;

@@ -8,7 +8,7 @@ namespace engine {
 
 // Answers a tap on any graphic on or below its object. A disabled button lets the tap go on to a handler above it;
 // one that is not interactable swallows it. A copy of a button has no listeners.
-class Button : public Element, public PointerDownHandler, public PointerUpHandler, public ClickHandler {
+class Button : public Element, public PointerDownHandler, public ClickHandler {
  public:
   // A click raises both, the lasting listeners first. Whoever rewires a button clears `onClick` only.
   Event<void()> onClick;
@@ -19,13 +19,13 @@ class Button : public Element, public PointerDownHandler, public PointerUpHandle
   float pressedScale = 0.94f;
 
   void OnPointerDown(PointerEvent& event) override;
-  void OnPointerUp(PointerEvent& event) override;
   void OnClick(PointerEvent& event) override;
 
   void Describe(ElementTraits& traits) const override;
   void OnDisable() override;
 
  private:
+  Task HoldWhileClickable(int finger);
   // From 0 at rest to 1 when fully pressed.
   float Depth() const;
   void SetHeld(bool held);
