@@ -12,6 +12,7 @@
 #include "windows/panel_star.h"
 #include "windows/panel_time.h"
 #include "windows/panle_loading.h"
+#include "windows/scenery/panel_create_scenery.h"
 
 using namespace Game::UI;
 
@@ -25,6 +26,7 @@ const std::map<GameWindow, WindowClass> kClasses = {
     {GameWindow::Time, WindowClass::Of<Panel_Time>()},
     {GameWindow::Settlement, WindowClass::Of<Panel_Settlement>()},
     {GameWindow::GameFinish, WindowClass::Of<Panel_GameFinish>()},
+    {GameWindow::CreateScenery, WindowClass::Of<Panel_CreateScenery>()},
     {GameWindow::Star, WindowClass::Of<Panel_Star>()},
 };
 
