@@ -11,6 +11,8 @@ using Depth = ShaderDefinition::Depth;
 constexpr float kCasterSlopeBias = 1.5f;
 constexpr float kCasterFixedBias = 4;
 
+constexpr size_t kIndicesPerHandOver = 24'000;
+
 void Switch(GLenum feature, bool isOn) { isOn ? glEnable(feature) : glDisable(feature); }
 
 void SetRect(decltype(glViewport) set, const Rect& rect) { set(rect.min.x, rect.min.y, rect.Width(), rect.Height()); }
@@ -58,6 +60,7 @@ void GlesDevice::Draw(const RenderPass& pass) {
       SetState(shader.Definition());
     }
     Make(call, pass, program);
+    HandOverWhenDue();
   }
 }
 
@@ -98,8 +101,17 @@ void GlesDevice::DrawShadowMap(int size, std::span<const Mesh::Piece> casters) {
   for (const auto& [mesh, toClip] : casters) {
     program.SetPlacement(toClip, toClip, toClip);
     Bind(*mesh, toClip).DrawFacing(*mesh, toClip, statistics_);
+    HandOverWhenDue();
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+// A software renderer fills pixels on its other threads only after a flush. Flushing along the way lets them work
+// while this thread goes on with the vertices.
+void GlesDevice::HandOverWhenDue() {
+  if (statistics_.drawnIndices - handedOverIndices_ < kIndicesPerHandOver) return;
+  handedOverIndices_ = statistics_.drawnIndices;
+  glFlush();
 }
 
 Picture GlesDevice::Read(const RenderTarget& target) {

@@ -30,6 +30,7 @@ class GlesDevice final : public engine::GraphicsDevice {
   GpuMesh& Bind(const engine::Mesh& mesh, const engine::Mat4& matrix);
   const GpuProgram& ProgramFor(const engine::Shader& shader, Variant variant);
   void Make(const engine::DrawCall& call, const engine::RenderPass& pass, const GpuProgram& program);
+  void HandOverWhenDue();
 
   GpuCache<GpuMesh> meshes_;
   GpuCache<GpuTexture> textures_;
@@ -37,6 +38,7 @@ class GlesDevice final : public engine::GraphicsDevice {
   GpuCache<GpuTarget> targets_;
   GpuShadowMap shadowMap_;
   Statistics statistics_;
+  size_t handedOverIndices_ = 0;
 
   const engine::Texture white_;
   const engine::Shader casterShader_;
