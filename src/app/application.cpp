@@ -2,7 +2,6 @@
 
 #include "app/first_scene.h"
 #include "app/wiring.h"
-#include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "host/network/reachability.h"
 #include "host/system/desktop.h"
@@ -26,9 +25,6 @@ DeviceProfile ProfileFor(const Settings& settings) {
 
 Application::Application(const Launch& launch, Platform platform)
     : store_(launch.data.Path() / "prefs.sqlite"), engine_(Complete(std::move(platform), launch)) {
-  // The game switches the log off as it starts, but parts of its first scene are created before that.
-  Log::SetEnabled(false);
-  if (launch.settings.keepsLog) Log::KeepEnabled();
   WireLayers(launch);
   Scene::Load(FirstScene(launch.settings));
 }

@@ -34,7 +34,9 @@ int RunProgram(int argc, char** argv, const std::string& description, const std:
   try {
     parser.parse(argc, argv);
     host::CatchQuitSignals();
-    return run(Launch(options));
+    const Launch launch(options);
+    launch.settings.keepsLog ? engine::Log::KeepEnabled() : engine::Log::SetEnabled(false);
+    return run(launch);
   } catch (const CLI::Success& request) {
     return parser.exit(request);
   } catch (const std::exception& failure) {

@@ -51,7 +51,7 @@ constexpr Key kKeys[] = {
      Into<&Settings::language, ReadLocale>},
     {"seed", "a whole number", "the seed of the random source",
      Into<&Settings::seed, engine::ParseNumber<std::uint64_t>>},
-    {"log", "on or off", "keeps the log on although the game switches it off",
+    {"log", "on or off", "writes the developer's log to stderr",
      Into<&Settings::keepsLog, ReadSwitch>},
     {"ads.fill", "on, off or fail", "whether the networks have ads, and whether those fail when shown",
      Into<&Settings::adFill, ReadAdFill>},

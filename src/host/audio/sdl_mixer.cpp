@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,9 @@ constexpr int kSampleRate = 44100, kSpeakers = 2;
 // About 23 ms: a tap is heard at once, and a busy machine still keeps up.
 constexpr int kBufferFrames = 1024;
 constexpr int kNoFormatChanges = 0, kForever = -1;
+
+// With no sound card, the system's sound library would fill the terminal with complaints.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
@@ -35,6 +39,7 @@ std::vector<std::uint8_t> ToDeviceFormat(const AudioClip& clip) {
 }  // namespace
 
 SdlMixer::SdlMixer() {
+  snd_lib_error_set_handler(IgnoreAlsaError);
   isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, kNoFormatChanges) == 0;
   if (isOpen_) {
