@@ -13,45 +13,53 @@ namespace {
 
 constexpr Vec2 kCardSize{484, 570};
 constexpr float kGap = 36;
+constexpr float kFooterHeight = 102, kFooterMiddle = 53;
 
 // The square that the picture stands in.
-Node Well(std::string name, Color color) { return Rounded(std::move(name), color, 32).Fill(16, 102, 16, 16); }
+Node Well(std::string name, Color color) { return Rounded(std::move(name), color, 32).Fill(16, kFooterHeight, 16, 16); }
 
 // The menu gives both the model's thumbnail: a pale one, which the full colours climb as it is painted.
 Node Thumbnail() {
-  return Shown(HasSprite, Plain("modle", kWhite.WithAlpha(0.5f)))
+  return Shown(HasSprite, Plain("modle", kWhite.WithAlpha(0.58f)))
       .Anchor(kMiddle)
       .At(0, 43)
       .Add(Filling(Fill::Vertical, Plain("modle", kWhite)).Anchor(kMiddle));
 }
 
-Node Footer(std::string name) { return Group(std::move(name), {kCardSize.x, 102}).Anchor(kBottom).At(0, 53); }
+Node Footer(std::string name) {
+  return Group(std::move(name), {kCardSize.x, kFooterHeight}).Anchor(kBottom).At(0, kFooterMiddle);
+}
 
 Node Progress() {
-  return Footer("pro").Add(ProgressBar("pro", {270, 22}, {-70, 0}),
-                           Figure("Text", "0%", kCaption.Right(), {130, 60}).At(143, 0));
+  return Footer("pro").Add(ProgressBar("pro", {146, 20}, {22, 0}),
+                           Figure("Text", "0%", kCaption.Right(), {110, 60}).At(160, 0));
 }
 
 Node FinishedMark() {
   const auto hasNoProgress = [](const SceneObject& self) { return !self.Parent()->Child("pro").IsActive(); };
   return Shown(hasNoProgress, Footer("finished"))
-      .Add(Icon("star", 64).At(-174, 2), Words("Text", "Finished", kCaption.In(kGreen).Left(), {330, 60}).At(38, 0));
+      .Add(Icon("star", 60).At(190, 2), Words("Text", "Finished", kCaption.In(kGreen).Right(), {210, 60}).At(46, 0));
 }
 
-// Both the count and the pill behind it, which the menu switches apart, go here.
-constexpr Vec2 kCountPlace{-128, 228};
+// The number of cells and the pill behind it lie in one place, but the menu wants them under different parents.
+constexpr Vec2 kCountSize{156, 54};
+constexpr float kCountX = -146;
+
+Node CountPill() { return Pill("ok_bg", kMist, kCountSize).Anchor(kBottom).At(kCountX, kFooterMiddle - kFooterHeight); }
+
+Node Count() {
+  return Group("blocknum", kCountSize)
+      .Anchor(kBottom)
+      .At(kCountX, kFooterMiddle)
+      .Add(Glyph("cube", 32, kSoftInk).At(-48, 0), Figure("Text", "0", kSmall, {90, 46}).At(19, 0));
+}
 
 }  // namespace
 
 Node ModelCard() {
   return BareButton("item_map", kCardSize)
       .Tag("UI_modle")
-      .Add(CardFace(44), Well("bg", kMist),
-           SwitchedOff(Well("ok", kCream)).Add(Pill("ok_bg", kWhite, {170, 50}).At(kCountPlace.x, kCountPlace.y - 43)),
-           Thumbnail(),
-           Group("blocknum", {170, 50})
-               .At(kCountPlace.x, kCountPlace.y)
-               .Add(Glyph("cube", 32, kSoftInk).At(-54, 0), Figure("Text", "0", kSmall, {100, 46}).At(20, 0)),
+      .Add(CardFace(44), Well("bg", kMist), SwitchedOff(Well("ok", kCream)).Add(CountPill()), Thumbnail(), Count(),
            Progress(), FinishedMark());
 }
 

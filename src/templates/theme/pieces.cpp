@@ -1,5 +1,7 @@
 #include "templates/theme/pieces.h"
 
+#include <stdexcept>
+
 #include "engine/rendering/texture.h"
 #include "engine/resources/assets.h"
 #include "engine/ui/canvas.h"
@@ -48,6 +50,7 @@ Node Group(std::string name, Vec2 size) { return Node(std::move(name)).Size(size
 Node Art(std::string name, std::string picture, Vec2 size, Color tint) {
   return Group(std::move(name), size).With<Image>([path = "Art/" + picture, tint](Image& image) {
     image.sprite = Assets::Load<Sprite>(path);
+    if (!image.sprite) throw std::runtime_error("there is no picture \"" + path + "\"");
     image.color = tint;
     image.takesTouches = false;
   });

@@ -12,7 +12,7 @@ inline constexpr engine::Color kSoftInk = engine::Color::Hex(0x6f5288);
 
 // Grounds for white text.
 inline constexpr engine::Color kViolet = engine::Color::Hex(0x7a45e5);
-inline constexpr engine::Color kBerry = engine::Color::Hex(0xd42a7c);
+inline constexpr engine::Color kBerry = engine::Color::Hex(0xc92273);
 inline constexpr engine::Color kGreen = engine::Color::Hex(0x0a8560);
 
 // Grounds for ink.
