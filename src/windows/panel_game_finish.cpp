@@ -1,7 +1,5 @@
 #include "windows/panel_game_finish.h"
 
-#include <utility>
-
 #include "game/game_manager.h"
 #include "windows/shortcuts.h"
 
@@ -35,13 +33,14 @@ void Panel_GameFinish::OnClickCollider(SceneObject& go) {
   if (&go == btn_next) {
     Leave(kToMenu);
   } else if (&go == btn_GOTOSCENES) {
-    if (!std::exchange(GameManager::Instance().GetuserDate().SceneGuide, true)) guide_.Close(go);
+    GameManager::Instance().GetuserDate().SceneGuide = true;
     Leave(kToScene);
   }
 }
 
 void Panel_GameFinish::Leave(int target) {
   GameRespons::Btn_Return(target);
+  guide_.Close(*btn_GOTOSCENES);
   Hide();
   GameRespons::StopRotation();
   PlayButtonSound();
