@@ -20,7 +20,7 @@ Node Well(std::string name, Color color) { return Rounded(std::move(name), color
 
 // The menu gives both the model's thumbnail: a pale one, which the full colours climb as it is painted.
 Node Thumbnail() {
-  return Shown(HasSprite, Plain("modle", kWhite.WithAlpha(0.58f)))
+  return Shown(HasSprite, Plain("modle", kWhite.WithAlpha(0.6f)))
       .Anchor(kMiddle)
       .At(0, 43)
       .Add(Filling(Fill::Vertical, Plain("modle", kWhite)).Anchor(kMiddle));

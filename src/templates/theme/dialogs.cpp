@@ -36,7 +36,7 @@ Node Reward(const VideoOffer& offer) {
 
 Node DialogCard(std::string name, float height, TextKey title, std::string closeButton) {
   return Card(std::move(name), {kDialogWidth, height})
-      .Add(Words("title", title, kTitle, {620, 100}).Anchor(kTop).At(0, -92), CloseButton(std::move(closeButton)));
+      .Add(Words("title", title, kTitle, {600, 100}).Anchor(kTop).At(0, -92), CloseButton(std::move(closeButton)));
 }
 
 Node Explanation(TextKey key) { return Words("Text", key, kBody, {kDialogWidth - 120, 140}); }

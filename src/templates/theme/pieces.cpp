@@ -33,6 +33,7 @@ void SetType(Label& label, Type type) {
   label.style.smallestSize = type.size * kSmallestShare;
   label.style.weight = type.isBold ? FontWeight::Bold : FontWeight::Regular;
   label.style.wraps = type.wraps;
+  label.style.evensLines = type.wraps;
   label.style.alignment.x = type.alignment;
 }
 

@@ -31,7 +31,7 @@ constexpr Vec2 kPageSize{kDialogWidth, 1240};
 
 Node Page(const Lesson& lesson) {
   return Group(lesson.picture, kPageSize)
-      .Add(Words("title", lesson.title, kTitle, {620, 100}).At(0, 528),
+      .Add(Words("title", lesson.title, kTitle, {600, 100}).At(0, 528),
            Art("picture", lesson.picture, {760, 600}).At(0, 150), Explanation(lesson.explanation).At(0, -250),
            WideButton(lesson.button, lesson.buttonText).At(0, -490));
 }

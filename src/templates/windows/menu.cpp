@@ -8,6 +8,7 @@
 #include "templates/theme/controls.h"
 #include "templates/theme/dialogs.h"
 #include "templates/theme/pieces.h"
+#include "templates/theme/tinted_label.h"
 #include "templates/windows/windows.h"
 #include "windows/widgets/center_on_turn_page.h"
 #include "windows/widgets/custom_scroll_rect.h"
@@ -52,9 +53,15 @@ Node CategoryPager() {
 // The label that is copied for each category. Its first child is given the label's size.
 Node CategoryTab() {
   const auto isCurrent = [](const SceneObject& self) { return self.Parent()->LocalScale().x > 1; };
-  return Figure("Item", "", Type{42}, {kTouchSize, kBannerHeight})
+  return Group("Item", {kTouchSize, kBannerHeight})
+      .With<TintedLabel>([](TintedLabel& label) {
+        label.style = {.size = 42, .weight = FontWeight::Bold};
+        // The bar's grey for a tab at rest is too pale to read well; this turns it into the soft ink.
+        label.color = Color::Grey(0.5394f);
+        label.tint = (kSoftInk * (1 / label.color.r)).WithAlpha(1);
+      })
       .Anchor(kMiddleLeft)
-      .At(110, 0)
+      .At(116, 0)
       .Inactive()
       .With<SizeFitter>([](SizeFitter& fitter) {
         fitter.fitsWidth = true;

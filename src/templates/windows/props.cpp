@@ -79,12 +79,12 @@ Node During(const char* state, Node node) {
 }
 
 Node PropButton(const Prop& prop) {
-  constexpr Vec2 kBadge{54, -48};
+  constexpr Vec2 kBadge{58, -56};
   return Pressable(RoundFace(prop.button, kButtonDiameter))
       .Anchor(kBottom)
       .Add(SwitchedOff(Touchable(Art("choiceed", "round_card", Vec2(kButtonDiameter * 1.4f), kGold))),
-           Icon(prop.picture, 112).Named("icon"), Pill("badge", kBerry, {78, 50}).At(kBadge.x, kBadge.y),
-           Figure(prop.stock, "0", Type{32, kWhite}, {66, 46}).At(kBadge.x, kBadge.y),
+           Icon(prop.picture, 112).Named("icon"), Pill("badge", kBerry, {72, 48}).At(kBadge.x, kBadge.y),
+           Figure(prop.stock, "0", Type{32, kWhite}, {60, 44}).At(kBadge.x, kBadge.y),
            During(kGaining, Group("fly").Add(Rays(520), Icon(prop.picture, 256))))
       .With<Animator>([](Animator& animator) {
         animator.states = {{kResting, 0, Rest}, {kGaining, 1.3f, Gain}};

@@ -16,6 +16,8 @@ constexpr float kCapitalHeight = 0.7f;
 constexpr float kBaselineDepth = (kLineHeight + kCapitalHeight) / 2;
 
 constexpr float kShrinkStep = 0.95f;
+constexpr float kEveningStep = 0.9f;
+constexpr int kMostEveningSteps = 6;
 // In canvas units: a text must fit into a rectangle of its own preferred size, rounding or not.
 constexpr float kSlack = 0.5f;
 
@@ -76,6 +78,17 @@ TextBlock::TextBlock(std::string text, const TextStyle& style, Vec2 room) : styl
     lines_ = ShapeCache::Shared().Shape(paragraph);
     if (style.smallestSize <= 0 || style_.size <= style.smallestSize || Fits(room)) break;
     style_.size = std::max(style_.size * kShrinkStep, style.smallestSize);
+  }
+  if (style.evensLines && lines_->size() > 1) EvenLines(std::move(paragraph));
+}
+
+// Narrows the paragraph for as long as that takes no further line.
+void TextBlock::EvenLines(Paragraph paragraph) {
+  for (int step = 0; step < kMostEveningSteps; ++step) {
+    paragraph.wrapWidth *= kEveningStep;
+    ShapeCache::Lines narrower = ShapeCache::Shared().Shape(paragraph);
+    if (narrower->size() > lines_->size()) return;
+    lines_ = std::move(narrower);
   }
 }
 

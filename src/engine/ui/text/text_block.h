@@ -23,6 +23,7 @@ class TextBlock {
 
  private:
   bool Fits(Vec2 room) const;
+  void EvenLines(Paragraph paragraph);
 
   // Its size is the one that the text has shrunk to.
   TextStyle style_;

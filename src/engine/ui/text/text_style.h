@@ -14,6 +14,8 @@ struct TextStyle {
   Vec2 alignment{0.5f};
   // Breaks lines at the rectangle's width. A line feed always breaks.
   bool wraps = false;
+  // Breaks them earlier where that makes them about equally long, so that no word is left alone on the last.
+  bool evensLines = false;
   // Above 0, the text shrinks as far as this size to fit its rectangle.
   float smallestSize = 0;
 
