@@ -16,6 +16,7 @@ void Panel_GameFinish::OnInit() {
   btn_next = Object().Child("btn_next");
   btn_GOTOSCENES = Object().Child("btn_GOTO SCENES");
   guide_ = {.Mask = Object().Require<Image>("Mask"), .hand = btn_GOTOSCENES->Child("hand")};
+  GameRespons::Showevaluate.Add(this, &Panel_GameFinish::Showevaluate);
   GameRespons::ShowGuid_GotoScene.Add(this, &Panel_GameFinish::ShowGuid_GotoScene);
 }
 

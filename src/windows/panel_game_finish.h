@@ -11,6 +11,10 @@ class Panel_GameFinish : public Game::UI::BaseWindow {
  public:
   static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_GameFinish";
 
+  // Neither has anything to do: the rating is asked for in the scenery.
+  void Showevaluate() {}
+  void GameFinish() {}
+
  private:
   void OnInitProperty(Game::UI::UIWindowProperty&) override {}
   void OnInit() override;

@@ -9,6 +9,10 @@ class Panle_Loading : public Game::UI::BaseWindow {
  public:
   static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_Loading";
 
+  // Neither has anything to do: the window manager shows and hides the window.
+  void ShowLoadingUI() {}
+  void CloseLoadingUI() {}
+
  private:
   void OnInitProperty(Game::UI::UIWindowProperty& property) override {
     property.windowType = Game::UI::UIWindowType::Top;

@@ -26,6 +26,10 @@ class Panle_Game : public Game::UI::BaseWindow {
  public:
   static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_Game";
 
+  // Neither has anything to do: an offer is taken by its button and leaves by its animator.
+  void ClickDyProp() {}
+  void Paintbucket_out() {}
+
  private:
   void OnInitProperty(Game::UI::UIWindowProperty&) override {}
   void OnInit() override;

@@ -27,6 +27,10 @@ class Panle_Menu : public Game::UI::BaseWindow {
   engine::Color color = engine::Color8{70, 0, 89};
   engine::Color color2 = engine::Color8{74, 5, 74};
 
+  // Neither has anything to do.
+  void ShowHome(bool) {}
+  void OnitDI(int) {}
+
  private:
   // A model's card, in the gallery or on a category's page. Its object is named after the model.
   class Itme_menu {
