@@ -3,6 +3,7 @@
 #include "analytics/sdk_manager_test.h"
 #include "analytics/statistics_controller.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/environment.h"
 #include "engine/rendering/light.h"
 #include "engine/rendering/particle_effect.h"
 #include "engine/resources/assets.h"
@@ -15,6 +16,7 @@
 #include "game/screen_shot.h"
 #include "game/scripts/my_input_module.h"
 #include "templates/painting/painting.h"
+#include "templates/scenery/scenery.h"
 #include "windows/managed_windows.h"
 
 namespace app {
@@ -54,14 +56,21 @@ Node CameraRig() {
       })
       .With<CameraMove_CreateScenery>([](CameraMove_CreateScenery& rig) {
         rig.camera = Peer<Camera>(rig);
-        rig.MinX = -6;
-        rig.MaxX = 6;
+        // A terrain is about ten units wide, so either edge can be brought to the middle.
+        rig.MinX = -5;
+        rig.MaxX = 5;
+        // Only a scenery has fog: a haze on its far end and its clouds.
+        Environment::Current().fogStart = 20;
+        Environment::Current().fogEnd = 90;
       });
 }
 
 Node Placer() {
   return Node("Scenery Placer").With<SquareColumn>([](SquareColumn& placer) {
     placer.cameraMove = Peer<CameraMove_CreateScenery>(placer);
+    placer.Cube = std::make_shared<Template>(templates::WireBar());
+    placer.Select_Modle_Res = std::make_shared<Template>(templates::SelectionBox());
+    placer.Models = {std::make_shared<Template>(templates::FreeModel())};
   });
 }
 

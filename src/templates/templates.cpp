@@ -3,6 +3,7 @@
 #include "engine/resources/template.h"
 #include "templates/items/items.h"
 #include "templates/painting/painting.h"
+#include "templates/scenery/scenery.h"
 #include "templates/windows/windows.h"
 
 namespace templates {
@@ -43,6 +44,7 @@ constexpr Entry kTemplates[] = {
 
 void RegisterTemplates() {
   for (const Entry& entry : kTemplates) engine::Template::Register(entry.path, entry.build);
+  RegisterScenery();
 }
 
 }  // namespace templates

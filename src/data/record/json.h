@@ -1,7 +1,8 @@
 #pragma once
 
 // The JSON form of records and of what they are made of: numbers, texts, enumerations, lists and maps with text
-// keys. An empty std::optional is null, and a std::shared_ptr stands for what it points to.
+// keys. A point is [x, y, z] and a colour "rrggbb". An empty std::optional is null, and a std::shared_ptr stands for
+// what it points to.
 
 #include <cmath>
 #include <concepts>
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "data/record/fields.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
 
 namespace record {
 
@@ -53,6 +56,11 @@ bool ReadReal(const ReadJson& json, T& value) {
 }
 
 }  // namespace detail
+
+WrittenJson Write(engine::Vec3 point);
+WrittenJson Write(engine::Color8 color);
+bool Read(const ReadJson& json, engine::Vec3& point);
+bool Read(const ReadJson& json, engine::Color8& color);
 
 template <class T>
 WrittenJson Write(const T& value) {

@@ -19,6 +19,8 @@ class Light : public Listed<Light> {
   Shadows shadows = Shadows::None;
   // How much of this light a shadow takes away, from 0 to 1.
   float shadowStrength = 1;
+  // How fine its shadows are, in texels to a world unit, as far as the shadow map's size allows.
+  float shadowDetail = 8;
 };
 
 }  // namespace engine

@@ -237,9 +237,10 @@ class Sculptor {
 
 }  // namespace
 
-Sculpture Sculpt(std::string_view text) {
-  const std::vector<Statement> script = ParseScript(text);
+Sculpture Sculpt(std::string_view text, std::string_view kit) {
+  const std::vector<Statement> definitions = ParseScript(kit), script = ParseScript(text);
   Sculptor sculptor;
+  sculptor.Run(definitions, {});
   sculptor.Run(script, {});
   return sculptor.Finish();
 }

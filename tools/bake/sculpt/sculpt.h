@@ -18,6 +18,7 @@ struct Sculpture {
 
 // Builds the model that a text describes; docs/content.md has the language.
 // A fault in the text is a std::runtime_error that names the line.
-Sculpture Sculpt(std::string_view text);
+// `kit` is another text that runs first, for the colours and parts that it defines.
+Sculpture Sculpt(std::string_view text, std::string_view kit = {});
 
 }  // namespace bake

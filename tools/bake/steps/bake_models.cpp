@@ -2,6 +2,7 @@
 #include "bake/models/model.h"
 #include "bake/models/pictures.h"
 #include "bake/parallel.h"
+#include "bake/scenes/scenes.h"
 #include "bake/sources.h"
 #include "bake/steps/steps.h"
 #include "bake/tables/catalogue.h"
@@ -21,21 +22,21 @@ void PutModel(const Model& model, Output& output) {
   output.Put("MapUI/" + model.name + ".png", engine::EncodePng(Thumbnail(model, kThumbnailSide)));
 }
 
-table::Table MakeTables(const std::filesystem::path& content, std::span<const Model> models) {
-  table::Table tables;
-  tables.gameProps.push_back(GlobalDate());
-  tables.language = ReadTexts(content / "texts");
-  Catalogue::Read(content / "tables/catalogue.json", models, tables.language).FillTables(models, tables);
-  return tables;
-}
-
 }  // namespace
 
 void BakeModelsAndTables(const std::filesystem::path& content, Output& output) {
   const std::vector<Model> models = LoadModels(SourcesIn(content / "models"));
   if (models.empty()) throw BakeError(content / "models", "holds no model");
-  output.Put("Config.bytes", table::WriteTableFile(MakeTables(content, models)));
+
+  table::Table tables;
+  tables.gameProps.push_back(GlobalDate());
+  tables.language = ReadTexts(content / "texts");
+  const Catalogue catalogue = Catalogue::Read(content / "tables/catalogue.json", models, tables.language);
+  catalogue.FillTables(models, tables);
+  output.Put("Config.bytes", table::WriteTableFile(tables));
+
   InParallel(models.size(), [&](size_t index) { PutModel(models[index], output); });
+  BakeScenes(content / "scenes", catalogue, models, output);
 }
 
 }  // namespace bake

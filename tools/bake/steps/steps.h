@@ -22,7 +22,7 @@ void SynthesiseSounds(const std::filesystem::path& content, Output& output);
 void BakeNumberAtlas(const std::filesystem::path& content, Output& output);
 
 // Each of content/models as a .vox file, a cell file and a thumbnail, and "Config" from them, content/tables and
-// content/texts.
+// content/texts; then content/scenes, in which the models stand.
 void BakeModelsAndTables(const std::filesystem::path& content, Output& output);
 
 // Makes nothing: it stops the bake when content/texts lacks a text that a template shows.

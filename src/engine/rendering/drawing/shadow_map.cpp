@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kTexelsPerUnit = 8;
 constexpr float kSmallestSize = 512;
 constexpr float kLargestSize = 2048;
 // A clear rim around the casters, which stands for everything outside the map.
@@ -48,7 +47,7 @@ std::optional<Lighting::Shadow> ShadowMap::Update(GraphicsDevice& device, const 
   const Vec3 extent = glm::max(bounds.Size(), kThinnest) * kMargin;
   const Mat4 toClip = glm::inverse(Compose(bounds.Center(), kNoRotation, extent / 2.0f)) * view;
   const float width = std::max(extent.x, extent.y);
-  const int size = std::bit_ceil<unsigned>(std::clamp(width * kTexelsPerUnit, kSmallestSize, kLargestSize));
+  const int size = std::bit_ceil<unsigned>(std::clamp(width * light.shadowDetail, kSmallestSize, kLargestSize));
 
   for (Mesh::Piece& caster : casters) caster.matrix = toClip * caster.matrix;
   std::vector<Imprint> imprints(casters.begin(), casters.end());

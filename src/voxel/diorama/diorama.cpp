@@ -1,0 +1,19 @@
+#include "voxel/diorama/diorama.h"
+
+#include "voxel/look/voxel_materials.h"
+#include "voxel/meshing/merge_faces.h"
+
+using namespace engine;
+using namespace VoxelEngine2;
+
+Vec3 Diorama::CentreOf(const Piece& piece) const {
+  return (piece.at + kUp * (piece.size.y * piece.scale / 2) - focus) * cellSize;
+}
+
+SubMesh MeshPiece(const VoxelGrid& grid, const Palette& colors) {
+  VoxelHelper mesher(grid, colors);
+  mesher.setDebugInfo(false, true, kBlack, kCornerShade);
+  SubMesh quads = MergeFaces(mesher.BuildChunk());
+  for (Vec3& position : quads.positions) position -= Vec3(grid.Size()) / 2.0f;
+  return quads;
+}
