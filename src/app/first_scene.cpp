@@ -1,5 +1,6 @@
 #include "app/first_scene.h"
 
+#include "ads/manager/krxt_ad_manager.h"
 #include "analytics/sdk_manager_test.h"
 #include "analytics/statistics_controller.h"
 #include "engine/rendering/camera.h"
@@ -95,8 +96,8 @@ Node Manager() {
 
 // The game manager comes last, so that all it starts up with has been created.
 Node FirstScene(const Settings& settings) {
-  return Node("Main", Node("Input").With<MyInputModule>(), Analytics(settings), Sun(), CameraRig(), Placer(),
-              templates::Confetti(), Manager());
+  return Node("Main", Node("Input").With<MyInputModule>(), Analytics(settings), Node("Ads").With<KRXTADManager>(),
+              Sun(), CameraRig(), Placer(), templates::Confetti(), Manager());
 }
 
 }  // namespace app

@@ -55,6 +55,8 @@ constexpr Key kKeys[] = {
      Into<&Settings::keepsLog, ReadSwitch>},
     {"ads.fill", "on, off or fail", "whether the networks have ads, and whether those fail when shown",
      Into<&Settings::adFill, ReadAdFill>},
+    {"ads.app_key", "a text", "names the game at the mediation service of the Java side",
+     Into<&Settings::adAppKey, ReadText>},
     {"remote_config.url", kWebAddress, "answers a JSON object of text values",
      Into<&Settings::remoteConfigUrl, ReadWebAddress>},
     {"tracker.url", kWebAddress, "takes the first-open report",

@@ -7,17 +7,11 @@
 #include <string>
 
 #include "engine/device/platform.h"
+#include "services/service_settings.h"
 
 namespace app {
 
-// How the stand-in ad networks answer.
-enum class AdFill {
-  On,
-  // No network has an ad.
-  Off,
-  // Ads load, and then fail when they are shown.
-  Fail
-};
+using services::AdFill;
 
 // What can be set for a run, with the defaults. settings.cpp gives each member its key.
 struct Settings {
@@ -37,6 +31,7 @@ struct Settings {
   bool keepsLog = false;
 
   AdFill adFill = AdFill::On;
+  std::string adAppKey = services::ServiceSettings().adAppKey;
 
   // An empty address means that no request is made.
   std::string remoteConfigUrl;

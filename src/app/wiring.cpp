@@ -15,6 +15,8 @@ services::ServiceSettings ServiceSettingsFor(const Launch& launch) {
           .remoteConfigUrl = settings.remoteConfigUrl,
           .trackerUrl = settings.trackerUrl,
           .probeUrl = settings.probeUrl,
+          .adFill = settings.adFill,
+          .adAppKey = settings.adAppKey,
           .adTracking = settings.adTracking,
           .appLink = settings.appLink,
           .deferredAppLink = settings.deferredAppLink,

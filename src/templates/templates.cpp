@@ -1,6 +1,8 @@
 #include "templates/templates.h"
 
 #include "engine/resources/template.h"
+#include "services/house/house_ad.h"
+#include "templates/ads/house_ads.h"
 #include "templates/items/items.h"
 #include "templates/painting/painting.h"
 #include "templates/scenery/scenery.h"
@@ -35,6 +37,9 @@ constexpr Entry kTemplates[] = {
     {"UIPrefabs/Item_Scenes", SceneCard},
     {"UIPrefabs/Item_Scenes_Coming", ComingSoonCard},
     {"UIPrefabs/Scroll View", GalleryPage},
+
+    {services::kHousePlayerTemplate, HousePlayerScreen},
+    {services::kHouseBannerTemplate, HouseBanner},
 
     {"box/Plane", Ground},
     {"box/Quad", CellQuad},

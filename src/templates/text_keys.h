@@ -7,6 +7,7 @@ namespace templates {
 
 // Every text that a template shows. The bake fails on one that content/texts lacks.
 inline constexpr std::string_view kTextKeys[] = {
+    "A video would play here.",
     "Bonus reward",
     "Brush limit",
     "Brush strokes",
@@ -44,6 +45,7 @@ inline constexpr std::string_view kTextKeys[] = {
     "Paints a whole area in one burst.",
     "Pick a color, then tap or drag over the cells with its number.",
     "Pick a model in the gallery and start painting!",
+    "Placeholder ad",
     "Please give us some encouragement, thank you!",
     "Please try again in a little while.",
     "Rate",
@@ -51,6 +53,7 @@ inline constexpr std::string_view kTextKeys[] = {
     "Scenes",
     "Settings",
     "Sound",
+    "Stay to the end for your reward!",
     "Tap a cell to drop the bomb",
     "Tap a finished model to place it",
     "Tap a highlighted cell to fill them all",

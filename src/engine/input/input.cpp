@@ -21,6 +21,10 @@ struct {
   Keys keys;
   bool isMultiTouch = true;
 
+  bool isWithheld = false;
+  std::set<int> withheldFingers;
+  std::vector<Touch> gameTouches;
+
   std::deque<Touch> fedTouches;
   Vec2 fedPointer{0};
   float fedWheel = 0;
@@ -48,11 +52,21 @@ bool Apply(const Touch& report) {
   return true;
 }
 
-const Touch* FirstTouch() { return state.touches.empty() ? nullptr : &state.touches.front(); }
+void PickGameTouches() {
+  state.gameTouches.clear();
+  for (const Touch& touch : state.touches) {
+    if (state.isWithheld && touch.phase == TouchPhase::Began) state.withheldFingers.insert(touch.finger);
+    if (!state.withheldFingers.contains(touch.finger)) state.gameTouches.push_back(touch);
+    if (touch.IsOver()) state.withheldFingers.erase(touch.finger);
+  }
+}
+
+const Touch* FirstTouch() { return state.gameTouches.empty() ? nullptr : &state.gameTouches.front(); }
 
 }  // namespace
 
-std::span<const Touch> Input::Touches() { return state.touches; }
+std::span<const Touch> Input::Touches() { return state.gameTouches; }
+std::span<const Touch> Input::InterfaceTouches() { return state.touches; }
 bool Input::IsMultiTouchEnabled() { return state.isMultiTouch; }
 void Input::SetMultiTouchEnabled(bool enabled) { state.isMultiTouch = enabled; }
 
@@ -63,6 +77,11 @@ Vec2 Input::PointerPosition() { return state.pointer; }
 float Input::Wheel() { return state.wheel; }
 bool Input::KeyPressed(Key key) { return state.keys.pressed.contains(key); }
 bool Input::KeyHeld(Key key) { return state.keys.held.contains(key); }
+
+void Input::SetWithheld(bool withheld) {
+  if (withheld) CancelTouches();
+  state.isWithheld = withheld;
+}
 
 void Input::FeedTouch(int finger, TouchPhase phase, Vec2 position) {
   state.fedTouches.push_back({finger, phase, position});
@@ -85,10 +104,15 @@ void Input::BeginFrame() {
   std::erase_if(state.touches, [](const Touch& touch) { return touch.IsOver(); });
   for (Touch& touch : state.touches) touch = {touch.finger, TouchPhase::Stationary, touch.position};
   while (!state.fedTouches.empty() && Apply(state.fedTouches.front())) state.fedTouches.pop_front();
+  PickGameTouches();
 
   state.pointer = FirstTouch() ? FirstTouch()->position : state.fedPointer;
   state.wheel = std::exchange(state.fedWheel, 0);
   state.keys = {std::exchange(state.fedKeys.pressed, {}), state.fedKeys.held};
+  if (state.isWithheld) {
+    state.wheel = 0;
+    state.keys = {};
+  }
 }
 
 void Input::CancelTouches() {

@@ -45,6 +45,13 @@ class Input {
   static bool KeyPressed(Key key);
   static bool KeyHeld(Key key);
 
+  // For something that covers the game. While input is withheld, the functions above tell of no key, no wheel and no
+  // finger, and only the interface is touched. Fingers that are down when it begins are cancelled; those that come
+  // down during it stay unseen until they lift.
+  static void SetWithheld(bool withheld);
+  // Touches, with the withheld ones.
+  static std::span<const Touch> InterfaceTouches();
+
   // The host's side. What it feeds is seen by the next frame; a press and a release never fall into the same one.
   static void FeedTouch(int finger, TouchPhase phase, Vec2 position);
   static void FeedHover(Vec2 position);

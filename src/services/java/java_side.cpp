@@ -6,6 +6,8 @@
 #include "engine/core/text.h"
 #include "engine/device/device.h"
 #include "engine/device/java.h"
+#include "services/java/mediation_class.h"
+#include "services/networks/tt_ads.h"
 
 namespace services {
 namespace {
@@ -102,6 +104,8 @@ void RegisterJavaSide() {
   Java::Register(kUriClass).Define("parse", ParseUri);
   Java::Register(kGalleryClass).Define(Java::kConstructor, NewGallery);
   RegisterIntent();
+  RegisterMediationClass();
+  tt::RegisterManagerClass();
   Java::SetCurrentActivity(NewActivity());
 }
 

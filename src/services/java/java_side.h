@@ -8,8 +8,8 @@ inline constexpr char kIntentClass[] = "android.content.Intent";
 // Its instances have scanFile(path, message).
 inline constexpr char kGalleryClass[] = "com.example.saveimagelibrary.SaveImageActivity";
 
-// Puts our stand-ins for those classes behind the Java bridge, with an activity that hands view and send-to intents
-// to Device::OpenAddress.
+// Puts our stand-ins for those classes and for the ad services' behind the Java bridge, with an activity that hands
+// view and send-to intents to Device::OpenAddress.
 void RegisterJavaSide();
 
 }  // namespace services

@@ -65,10 +65,11 @@ void InputModule::OnEnable() { Roster<InputModule>::Join(*this); }
 void InputModule::OnDisable() { Roster<InputModule>::Leave(*this); }
 
 void InputModule::Process() {
-  std::erase_if(pointers_, [](const auto& entry) {
-    return std::ranges::find(Input::Touches(), entry.first, &Touch::finger) == Input::Touches().end();
+  const std::span<const Touch> touches = Input::InterfaceTouches();
+  std::erase_if(pointers_, [&](const auto& entry) {
+    return std::ranges::find(touches, entry.first, &Touch::finger) == touches.end();
   });
-  for (const Touch& touch : Input::Touches()) ProcessTouch(touch);
+  for (const Touch& touch : touches) ProcessTouch(touch);
   if (Input::Wheel() != 0) ProcessWheel();
 }
 
