@@ -76,6 +76,15 @@ TEST_F(TemplatesTest, EveryTextFitsItsPlaceInEveryLanguage) {
   }
 }
 
+TEST_F(TemplatesTest, AnExplanationLeavesNoWordAloneOnItsLastLine) {
+  const std::string text = "one two three four five six seven eight nine ten";
+  const Vec2 room{TextBlock(text, {}, {}).Size().x * 0.95f, 0};
+  const Vec2 ragged = TextBlock(text, {.wraps = true}, room).Size();
+  const Vec2 even = TextBlock(text, {.wraps = true, .evensLines = true}, room).Size();
+  EXPECT_EQ(even.y, ragged.y);
+  EXPECT_LT(even.x, ragged.x * 0.7f);
+}
+
 TEST_F(TemplatesTest, AnOfferThatHasGoneOutComesInAgainWhenItIsNextShown) {
   SceneObject& offer = ShowGameWindow().Child("Boom_ani");
   for (int round = 0; round < 2; ++round) {

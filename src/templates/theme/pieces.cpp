@@ -92,12 +92,12 @@ Node Card(std::string name, Vec2 size, float radius) {
 
 Node Tray(std::string name, float height) {
   constexpr float kRadius = 48;
-  // The lower corners lie below the screen.
+  // The lower corners lie below the screen, and the face is upside down so that its shadow falls upwards.
   return TouchArea(std::move(name))
       .Anchors(kBottomLeft, kBottomRight)
       .Pivot(kBottom)
       .Size(0, height)
-      .Add(Group("tray").Fill(0, -kRadius, 0, 0).Add(CardFace(kRadius)));
+      .Add(Group("tray").Fill(0, -kRadius, 0, 0).Rotation({0, 0, 180}).Add(CardFace(kRadius)));
 }
 
 Node EdgeShadow(Vec2 edge) {

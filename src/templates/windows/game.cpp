@@ -17,6 +17,9 @@ constexpr float kPaletteHeight = 236;
 constexpr float kPropRowHeight = 334;
 constexpr float kTipHeight = 490;
 
+// Sets the white controls off from the white cells that pass under them.
+Node TopVeil() { return Art("veil", "fade", {0, 400}, kLavender).Anchors(kTopLeft, kTopRight).Pivot(kTop); }
+
 Node Progress() {
   return Card("Process", {600, 68}, 34)
       .Anchor(kTop)
@@ -63,7 +66,7 @@ Node BucketGuide() {
 
 Node GameWindow() {
   return Window("Panel_Game")
-      .Add(Group("FullSceEffect").Fill().Add(Plain("Image", kWhite.WithAlpha(0.5f)).Inactive()),
+      .Add(Group("FullSceEffect").Fill().Add(Plain("Image", kWhite.WithAlpha(0.5f)).Inactive()), TopVeil(),
            CornerButton("Btn_Return", "back", kTopLeft), CornerButton("Btn_Remove", "recentre", kTopRight),
            CornerButton("Btn_RePlay", "replay", kTopRight).Inactive(), Progress(), Palette(), PropOffers(),
            PropTip("tip", "Tap a highlighted cell to fill them all").Inactive(),
