@@ -56,6 +56,7 @@ inline constexpr std::string_view kTextKeys[] = {
     "Stay to the end for your reward!",
     "Tap a cell to drop the bomb",
     "Tap a finished model to place it",
+    "This scene is complete!",
     "Tap a highlighted cell to fill them all",
     "Tap the model or spread two fingers to see its numbers.",
     "They refill over time, or get more right now.",

@@ -21,6 +21,8 @@ namespace templates {
 namespace {
 
 constexpr float kSunIntensity = 1.15f;
+// Brighter than white, so that the sides of a cloud do not turn grey.
+constexpr Color kAloftTint{1.14f, 1.17f, 1.2f};
 // About a texel to each of a model's cells, and more.
 constexpr float kShadowDetail = 40;
 
@@ -38,7 +40,8 @@ Node PieceNode(const Diorama& scene, const Diorama::Piece& piece, std::string_vi
       .Scale(scene.CellSizeOf(piece))
       .With<VoxelShape>([path = fmt::format("{}/{}", folder, piece.name), piece](VoxelShape& shape) {
         shape.path = path;
-        shape.castsShadows = piece.castsShadow;
+        shape.castsShadows = !piece.isAloft;
+        if (piece.isAloft) shape.tint = kAloftTint;
       });
 }
 

@@ -24,6 +24,7 @@ void VoxelShape::OnEnable() {
   MeshView& view = Object().Add<MeshView>();
   view.mesh = ToMesh(MeshPiece(*grid, reader.Colors()));
   view.material = Material::Of(shaders::kStandard);
+  view.material->SetColor("_Color", tint);
   view.castsShadows = castsShadows;
 }
 

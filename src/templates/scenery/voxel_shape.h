@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace templates {
@@ -11,6 +12,7 @@ namespace templates {
 class VoxelShape : public engine::Component {
  public:
   std::string path;
+  engine::Color tint = engine::kWhite;
   bool castsShadows = true;
 
  private:

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "engine/ui/layout/grid_layout.h"
 #include "templates/items/items.h"
 #include "templates/theme/controls.h"
@@ -13,6 +16,10 @@ namespace {
 
 constexpr float kTrayHeight = 340;
 
+bool ListsModels(const SceneObject& self) {
+  return std::ranges::any_of(self.Parent()->Child("Viewport/Content").Children(), &SceneObject::IsActive);
+}
+
 // The window places the content at (-540, 110): the top left corner of a viewport 220 high, seen from its middle.
 Node ModelList() {
   constexpr float kPitch = 202;
@@ -23,11 +30,13 @@ Node ModelList() {
     grid.rows = 1;
   });
   return Scrolling(Axis::Horizontal, Tray("Scroll View", kTrayHeight))
-      .Add(Viewport(items).Fill(0, 24, 0, kTrayHeight - 244),
-           Words("hint", "Tap a finished model to place it", kCaption.In(kSoftInk).Left(), {860, 64})
-               .Anchor(kTopLeft)
-               .At(474, -56),
-           BareButton("Btn_Close", Vec2(kTouchSize)).Anchor(kTopRight).At(-84, -44).Add(Glyph("down", 52).At(0, -12)));
+      .Add(
+          Viewport(items).Fill(0, 24, 0, kTrayHeight - 244),
+          Shown(ListsModels, Words("hint", "Tap a finished model to place it", kCaption.In(kSoftInk).Left(), {860, 64}))
+              .Anchor(kTopLeft)
+              .At(474, -56),
+          Shown(std::not_fn(ListsModels), Words("complete", "This scene is complete!", kTitle, {860, 100})),
+          BareButton("Btn_Close", Vec2(kTouchSize)).Anchor(kTopRight).At(-84, -44).Add(Glyph("down", 52).At(0, -12)));
 }
 
 Node Console() {

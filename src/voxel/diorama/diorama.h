@@ -21,10 +21,11 @@ struct Diorama {
     engine::Vec3 at{0};  // The middle of its lowest layer.
     float turn = 0;      // Degrees, clockwise from above.
     float scale = 1;     // One of its cells, in those of the terrain.
-    bool castsShadow = true;
+    // Far from the ground, like a cloud: it takes more light, casts no shadow and stays out of the scene's picture.
+    bool isAloft = false;
     engine::Vec3 size{0};  // In its own cells. The baker fills it in.
 
-    RECORD_FIELDS(name, at, turn, scale, castsShadow, size);
+    RECORD_FIELDS(name, at, turn, scale, isAloft, size);
   };
 
   // Where something looks from: degrees above the horizon, and clockwise around the scene from its front.

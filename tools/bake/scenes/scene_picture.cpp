@@ -16,7 +16,7 @@ namespace {
 
 constexpr Diorama::Bearing kViewpoint{32, -24};
 // Above 1, the corners of the ground are cut off for a closer look at the rest.
-constexpr float kZoom = 1.12f;
+constexpr float kZoom = 1.06f;
 constexpr int kSamplesPerSide = 2;
 constexpr int kShadowSide = 1536;
 // A face looks its shadow up this far above itself, or it would shade itself in stripes.
@@ -33,7 +33,6 @@ struct Quad {
 
   Vec3 corner, up, right, normal;
   const Color* colors;
-  bool castsShadow;
 };
 
 std::vector<Quad> QuadsInWorld(const Diorama& scene, std::span<const MeshedPiece> pieces) {
@@ -48,7 +47,7 @@ std::vector<Quad> QuadsInWorld(const Diorama& scene, std::span<const MeshedPiece
       const Vec3 across =
           glm::cross(vertex(triangle[1]) - vertex(triangle[0]), vertex(triangle[2]) - vertex(triangle[0]));
       quads.push_back({vertex(first), vertex(first + 1) - vertex(first), vertex(first + 3) - vertex(first),
-                       glm::normalize(across), &mesh.colors[first], piece->castsShadow});
+                       glm::normalize(across), &mesh.colors[first]});
     }
   }
   return quads;
@@ -63,14 +62,12 @@ class View {
     Vec2 share{0};  // Where on the quad.
   };
 
-  // It frames the quads that cast shadows; the others are far-flung clouds and the like.
+  // At a zoom of 1 it just frames the quads.
   View(std::span<const Quad> quads, Diorama::Bearing bearing, int side, float zoom)
       : forward_(FromEuler(bearing.Angles()) * kForward), side_(side), samples_(size_t(side) * side) {
     const Mat4 turn = glm::mat4_cast(glm::inverse(FromEuler(bearing.Angles())));
     Bounds seen{Vec3(INFINITY), Vec3(-INFINITY)};
-    for (const Quad& quad : quads) {
-      if (quad.castsShadow) seen.Enclose(TransformPoint(turn, quad.corner));
-    }
+    for (const Quad& quad : quads) seen.Enclose(TransformPoint(turn, quad.corner));
     const float scale = zoom * side / std::max(seen.Size().x, seen.Size().y);
     toSamples_ = Compose(Vec3(side / 2.0f), kNoRotation, Vec3(scale)) * glm::translate(Mat4(1), -seen.Center()) * turn;
   }
@@ -126,7 +123,7 @@ Picture ScenePicture(const Diorama& scene, std::span<const MeshedPiece> pieces, 
   View eye(quads, kViewpoint, side * kSamplesPerSide, kZoom), sun(quads, scene.sun, kShadowSide, 1);
   for (const Quad& quad : quads) {
     eye.Draw(quad);
-    if (quad.castsShadow) sun.Draw(quad);
+    sun.Draw(quad);
   }
 
   constexpr int kSamples = kSamplesPerSide * kSamplesPerSide;

@@ -58,7 +58,7 @@ Diorama BakeScene(const fs::path& file, const Catalogue::Group& listed, const Sh
   std::vector<MeshedPiece> pieces;
   const auto add = [&](Diorama::Piece& piece, const auto& voxels) {
     piece.size = voxels.grid.Size();
-    pieces.push_back({&piece, MeshPiece(voxels.grid, voxels.colors)});
+    if (!piece.isAloft) pieces.push_back({&piece, MeshPiece(voxels.grid, voxels.colors)});
   };
 
   // The terrain stands where its text has built it.
