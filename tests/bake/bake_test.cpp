@@ -230,5 +230,11 @@ TEST(ShippedModels, AreWorthPaintingAndWellFramed) {
   }
 }
 
+TEST_F(BakeTest, FailsOnATextThatATemplateShowsAndTheTableLacks) {
+  content.Write("texts/interface.json",
+                ReplaceAll(ReadSource(kShipped / "texts/interface.json"), R"("Settings": {)", R"("Options": {)"));
+  EXPECT_THAT([&] { Run(); }, ThrowsMessage<BakeError>(HasSubstr(R"(lacks the text "Settings")")));
+}
+
 }  // namespace
 }  // namespace bake

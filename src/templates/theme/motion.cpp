@@ -59,9 +59,10 @@ Node Rays(float side) {
 
 Node Flock(std::string name, std::string picture, Vec2 from) {
   constexpr int kCount = 6;
-  constexpr float kSeconds = 0.95f, kSpread = 150, kBurstShare = 0.35f, kFlightShare = 0.4f, kStagger = 0.05f;
+  constexpr float kSide = 130, kSpread = 150;
+  constexpr float kSeconds = 0.95f, kBurstShare = 0.35f, kFlightShare = 0.4f, kStagger = 0.05f;
 
-  Node flock = Group(std::move(name)).Inactive();
+  Node flock = Group(std::move(name), Vec2(kSide)).Inactive();
   for (int i = 0; i < kCount; ++i) {
     const float around = float(i) / kCount;
     const Vec2 outwards = kSpread * Vec2(Wave(around), Wave(around + 0.25f));
@@ -71,7 +72,7 @@ Node Flock(std::string name, std::string picture, Vec2 from) {
       object.Rectangle().SetAnchoredPosition((from + outwards * burst) * (1 - flight * flight));
       object.SetLocalScale(Vec3(burst * (1 - std::pow(flight, 6.0f))));
     };
-    flock.Add(Once(kSeconds, fly, Icon(picture, 130).Scale(0)));
+    flock.Add(Once(kSeconds, fly, Icon(picture, kSide).Scale(0)));
   }
   return flock;
 }

@@ -85,7 +85,7 @@ Node PropButton(const Prop& prop) {
       .Add(SwitchedOff(Touchable(Art("choiceed", "round_card", Vec2(kButtonDiameter * 1.4f), kGold))),
            Icon(prop.picture, 112).Named("icon"), Pill("badge", kBerry, {72, 48}).At(kBadge.x, kBadge.y),
            Figure(prop.stock, "0", Type{32, kWhite}, {60, 44}).At(kBadge.x, kBadge.y),
-           During(kGaining, Group("fly").Add(Rays(520), Icon(prop.picture, 256))))
+           During(kGaining, Group("fly", Vec2(256)).Add(Rays(520), Icon(prop.picture, 256))))
       .With<Animator>([](Animator& animator) {
         animator.states = {{kResting, 0, Rest}, {kGaining, 1.3f, Gain}};
         animator.transitions = {{"", kGaining, "get"}, {kGaining, kResting}};
