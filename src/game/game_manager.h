@@ -260,7 +260,6 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   // start_up.cpp
   void OnCreate() override;
   void OnInit() override;
-  void OnDestroy() override;
   void StartAdService();
   engine::Task OnInit_SDK_Date();
   engine::Task WaitForRemoteConfiguration();

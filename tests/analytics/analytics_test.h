@@ -1,49 +1,14 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "host/network/curl_client.h"
 #include "host/store/sqlite_store.h"
 #include "services/service_settings.h"
 #include "support/engine_test.h"
-
-// A web server on loopback that gives one reply to every request.
-class LoopbackServer {
- public:
-  struct Reply {
-    int status = 200;
-    std::string body;
-  };
-
-  LoopbackServer();
-  ~LoopbackServer();
-
-  const std::string& Url() const { return url_; }
-
-  void Answer(Reply reply);
-  // Requests hang until the next Answer.
-  void FallSilent();
-
-  // The path and query of each request so far, as they were sent.
-  std::vector<std::string> Requests();
-
- private:
-  httplib::Server server_;
-  std::string url_;
-  std::mutex mutex_;
-  std::condition_variable hasReply_;
-  std::optional<Reply> reply_;
-  std::vector<std::string> requests_;
-  std::jthread thread_;
-};
+#include "support/loopback_server.h"
 
 // The engine on the real store and the real web client, with a data folder of its own.
 class AnalyticsTest : public EngineTest {

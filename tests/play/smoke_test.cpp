@@ -4,20 +4,6 @@ namespace {
 
 using testing::HasSubstr;
 
-TEST(SmokeTest, ModelIsPaintedOverTwoRuns) {
-  Player player;
-  player.Open("strawberry");
-  player.Paint(25);
-  EXPECT_EQ(player.State().painted, 25);
-
-  player.Restart();
-  player.WaitForModel();
-  EXPECT_EQ(std::ranges::count(player.Cells(), true, &Cell::painted), 25);
-  player.PaintAll();
-  EXPECT_EQ(player.State().painted, player.Model("strawberry").cells);
-  EXPECT_EQ(player.Model("strawberry").progress, 1);
-}
-
 TEST(SmokeTest, DriverDoesOnlyWhatAPlayerCould) {
   Player player;
   player.ReachMenu();

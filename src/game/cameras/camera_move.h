@@ -67,6 +67,8 @@ class CameraMove : public engine::Component {
   void CameraMove_Eidtor();
   void OnScaleCallback(float dis);
   engine::Vec3 CamareMoveScale(engine::Vec3 screenPoint) const;
+  // The painting view's zoom, as its orthographic size.
+  float GetAllNumber() const;
 
   // ---- flights
 

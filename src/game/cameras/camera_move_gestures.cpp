@@ -40,8 +40,9 @@ void CameraMove::HandlePaintingInput() {
   const GameManager& game = Manager();
   const Vec2 pointer = Input::PointerPosition();
   if (game.boxs && game.IsGuid() && game.FlashSceneing && !isFinishedView_) CenterZoom_Phone();
-  if (Input::Wheel() != 0)
-    Enlarge(pointer.x, pointer.y, glm::sign(Input::Wheel()) * kWheelZoomPerSecond * Clock::Delta());
+  if (const float direction = glm::sign(Input::Wheel()); direction != 0) {
+    Enlarge(pointer.x, pointer.y, direction * kWheelZoomPerSecond * Clock::Delta());
+  }
   if (Input::PointerPressed()) AnchorPan(pointer);
 
   if (AreGesturesAllowed()) {
@@ -157,5 +158,7 @@ void CameraMove::OnScaleCallback(float dis) {
 }
 
 Vec3 CameraMove::CamareMoveScale(Vec3 screenPoint) const { return MainCamera->ScreenToWorld(screenPoint); }
+
+float CameraMove::GetAllNumber() const { return MainCamera->orthographicSize; }
 
 float CameraMove::Cameraoptical() const { return 1 - (MainCamera->orthographicSize - MinSize) / CanPaint; }

@@ -64,12 +64,6 @@ void GameManager::OnInit() {
   StartTask("WaitForVideo", WaitForVideo());
 }
 
-void GameManager::OnDestroy() {
-  VendraSingleton::OnDestroy();
-  GameRespons::Btn_Return.Remove(this, &GameManager::ReturnMenu);
-  GameRespons::Replay.Remove(this, &GameManager::Replay);
-}
-
 void GameManager::StartAdService() {
   SDKManager* adapter = SDKManager::Instance();
   if (!adapter) return;

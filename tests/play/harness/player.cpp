@@ -31,6 +31,13 @@ template <class... Args>
 
 Player::Player(Settings settings) { Start(settings); }
 
+Player::Player(Settings settings, const Records& saved) {
+  // The mark that keeps the next start from clearing the store.
+  SetPref("versionforClear", R"({"version":1})");
+  for (const auto& [key, record] : saved) SetPref(key, record.dump());
+  Start(settings);
+}
+
 Player::~Player() {
   if (isRunning_) Quit();
 }

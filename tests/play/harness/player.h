@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -31,8 +32,13 @@ class Player {
   // Each is "KEY=VALUE", over a fixed seed and English; one that begins with "--" is an argument as it stands.
   using Settings = std::vector<std::string>;
 
+  // By their keys in the store. A record needs only the members that differ from a new one's.
+  using Records = std::map<std::string, nlohmann::json>;
+
   // Starts the game. No frame has run yet.
   explicit Player(Settings settings = {});
+  // The same for a player who has played before, and left these records.
+  Player(Settings settings, const Records& saved);
   ~Player();
 
   // ---- Runs. The data folder lasts through all of them.

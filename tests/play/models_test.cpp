@@ -1,0 +1,31 @@
+// Every model that is baked can be found in the gallery and painted to the end.
+
+#include <set>
+
+#include "play/harness/player.h"
+
+namespace {
+
+std::set<std::string> BakedModels() {
+  std::set<std::string> names;
+  for (const auto& cellFile : std::filesystem::directory_iterator(Built("resources/2d_X"))) {
+    names.insert(cellFile.path().stem());
+  }
+  return names;
+}
+
+class EveryModel : public testing::TestWithParam<std::string> {};
+
+TEST_P(EveryModel, IsPaintedToTheEnd) {
+  // The largest take more brush steps than a new player has.
+  Player player({}, {{"timeforgame", {{"stepnumber", 99999}}}});
+  player.Open(GetParam());
+  player.PaintAll();
+  EXPECT_EQ(player.State().painted, player.Model(GetParam()).cells);
+  EXPECT_EQ(player.Record("userdate")["pros"][GetParam()], 1);
+  EXPECT_EQ(player.Errors(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryModel, testing::ValuesIn(BakedModels()), [](const auto& info) { return info.param; });
+
+}  // namespace
