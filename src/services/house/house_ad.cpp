@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/failure.h"
 #include "engine/resources/assets.h"
 #include "engine/resources/template.h"
 #include "engine/ui/button.h"
@@ -56,22 +57,27 @@ void HouseAd::Hide() {
 }
 
 void HouseAd::Open() {
+  // Whoever waits for the ad must hear of its end, also when the template is broken.
+  bool isOpen = false;
+  if (Settings().adFill != AdFill::Fail) Guard("a house ad", [&] { isOpen = PutOnScreen(); });
+  if (!isOpen) isLoaded_ = false;
+  Teller()(isOpen ? HouseEvent::Opened : HouseEvent::ShowFailed);
+}
+
+bool HouseAd::PutOnScreen() {
   const bool isBanner = format_ == HouseFormat::Banner;
   const auto look = Assets::Load<Template>(isBanner ? kHouseBannerTemplate : kHousePlayerTemplate);
-  if (!look || Settings().adFill == AdFill::Fail) {
-    isLoaded_ = false;
-    return Teller()(HouseEvent::ShowFailed);
-  }
+  if (!look) return false;
 
   SceneObject& screen = look->Instantiate();
   screen.KeepAcrossScenes();
   screen.Require<Button>("card/picture").onClick.Add(std::bind_front(Teller(), HouseEvent::Clicked));
-  Teller()(HouseEvent::Opened);
   if (isBanner) {
     banner_ = screen;
   } else {
     screen.Add<HousePlayer>().Play(format_ == HouseFormat::Rewarded, Teller());
   }
+  return true;
 }
 
 // A listener that may outlive this ad, and passes events on in the next frame.

@@ -48,6 +48,7 @@ class HouseAd : public engine::Tracked {
  private:
   void EndLoad();
   void Open();
+  bool PutOnScreen();
   void Tell(HouseEvent event) const;
   Listener Teller();
 
