@@ -25,7 +25,7 @@ struct Witness : Component {
   void OnFrame() override {
     ++frames;
     if (Input::KeyPressed(Key::Back)) events.push_back("back");
-    if (Input::Wheel() != 0) events.push_back(Input::Wheel() > 0 ? "wheel up" : "wheel down");
+    wheel += Input::Wheel();
     if (Input::TouchCount() == 2) {
       const Vec2 gap = Input::Touches()[0].position - Input::Touches()[1].position;
       if (Input::PointerPressed()) firstGap = gap;
@@ -37,6 +37,7 @@ struct Witness : Component {
 
   std::atomic<int> frames = 0;
   std::vector<std::string> events;
+  float wheel = 0;
   Vec2 firstGap{0};
   std::vector<Vec2> gapChanges;
 };
@@ -89,7 +90,8 @@ class WindowTest : public EngineTest {
 TEST_F(WindowTest, RealClicksAndKeysReachTheGameThroughTheLetterbox) {
   Use({"mousemove 25 25 click 1", "mousemove 190 455 click 1", "mousemove 190 25 click 3", "click 1", "click 4",
        "windowfocus --sync {}", "key Escape"});
-  EXPECT_THAT(witness->events, ElementsAre("click", "wheel up", "back", "quit"));
+  EXPECT_THAT(witness->events, ElementsAre("click", "back", "quit"));
+  EXPECT_NEAR(witness->wheel, 1, 1e-4f);
 }
 
 TEST_F(WindowTest, CtrlAndShiftBringASecondFinger) {

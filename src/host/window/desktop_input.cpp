@@ -1,6 +1,7 @@
 #include "host/window/desktop_input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/device/device.h"
@@ -14,6 +15,9 @@ using namespace engine;
 constexpr int kMouseFinger = 0, kSecondMouseFinger = 1;
 // How far from the mouse the second finger comes down, as a share of the screen's width.
 constexpr float kMirroredGap = 0.5f, kParallelGap = 0.1f;
+
+// One notch takes this long; a spin of more than a few goes faster, so that it ends soon after the hand stops.
+constexpr float kSecondsPerNotch = 0.06f, kNotchesAtEase = 2;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_a, Key::A}};
 
@@ -49,7 +53,7 @@ void DesktopInput::Feed(const SDL_Event& event, Vec2i windowSize) {
       isMouseDown_ = false;
       break;
     case SDL_MOUSEWHEEL:
-      Input::FeedWheel(event.wheel.preciseY);
+      wheelNotchesLeft_ += event.wheel.preciseY;
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -63,7 +67,15 @@ void DesktopInput::Feed(const SDL_Event& event, Vec2i windowSize) {
   }
 }
 
+void DesktopInput::TurnWheel(float frameSeconds) {
+  const float most = frameSeconds / kSecondsPerNotch * std::max(std::abs(wheelNotchesLeft_) / kNotchesAtEase, 1.0f);
+  const float notches = std::clamp(wheelNotchesLeft_, -most, most);
+  wheelNotchesLeft_ -= notches;
+  Input::FeedWheel(notches);
+}
+
 void DesktopInput::Release() {
+  wheelNotchesLeft_ = 0;
   isMouseDown_ = false;
   fingers_.clear();
   for (const auto& [code, key] : kKeys) Input::FeedKey(key, false);

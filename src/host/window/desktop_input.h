@@ -18,6 +18,10 @@ class DesktopInput {
   // `windowSize` is in the units of the mouse's events. Events of other kinds are ignored.
   void Feed(const SDL_Event& event, engine::Vec2i windowSize);
 
+  // To be called before each frame. A notch of the wheel reaches the game spread over a few frames, because the game
+  // zooms for as long as the wheel turns, however far that is.
+  void TurnWheel(float frameSeconds);
+
   // Forgets what is held down, when the engine has cancelled the touches and their ends may never be told.
   void Release();
 
@@ -32,6 +36,7 @@ class DesktopInput {
   void FeedMouse(engine::TouchPhase phase, engine::Vec2 point);
   void FeedFinger(const SDL_TouchFingerEvent& event, engine::Vec2 point);
 
+  float wheelNotchesLeft_ = 0;
   bool isMouseDown_ = false;
   std::optional<SecondFinger> secondFinger_;
   // The touch screen's fingers by the number that the engine knows them by.

@@ -63,6 +63,7 @@ int GameWindow::Run(Engine& game) {
     } else {
       const float seconds = pacer_.BeginFrame(FramesPerSecond());
       HandleEvents(game);
+      input_.TurnWheel(seconds);
       if (!game.IsPaused()) game.RunFrame(seconds, [this] { Draw(); });
     }
     if (const auto code = game.RequestedExit()) return *code;
