@@ -82,7 +82,9 @@ Node PropButton(const Prop& prop) {
   constexpr Vec2 kBadge{58, -56};
   return Pressable(RoundFace(prop.button, kButtonDiameter))
       .Anchor(kBottom)
-      .Add(SwitchedOff(Touchable(Art("choiceed", "round_card", Vec2(kButtonDiameter * 1.4f), kGold))),
+      // The rim sets the button off from the white cells that pass under it.
+      .Add(Art("rim", "ring", Vec2(kButtonDiameter + 6), kLavender),
+           SwitchedOff(Touchable(Art("choiceed", "round_card", Vec2(kButtonDiameter * 1.4f), kGold))),
            Icon(prop.picture, 112).Named("icon"), Pill("badge", kBerry, {72, 48}).At(kBadge.x, kBadge.y),
            Figure(prop.stock, "0", Type{32, kWhite}, {60, 44}).At(kBadge.x, kBadge.y),
            During(kGaining, Group("fly", Vec2(256)).Add(Rays(520), Icon(prop.picture, 256))))
