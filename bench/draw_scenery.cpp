@@ -1,56 +1,53 @@
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 #include "engine/engine.h"
-#include "engine/rendering/built_in_shaders.h"
 #include "engine/rendering/environment.h"
-#include "engine/rendering/light.h"
 #include "engine/rendering/mesh_view.h"
 #include "engine/rendering/renderer.h"
-#include "engine/scene/node.h"
+#include "engine/resources/assets.h"
+#include "engine/resources/template.h"
+#include "game/scenery/assets_creat_scene.h"
 #include "host/gles/gl_window.h"
-#include "voxel/meshing/to_mesh.h"
+#include "templates/scenery/scenery.h"
 
 using namespace engine;
-using namespace VoxelEngine2;
 
 namespace {
 
-// Steep hills of about 150,000 triangles, centred on the origin.
-void AddHills() {
-  constexpr Vec3i kSize{140, 30, 140};
-  VoxelGrid grid(kSize);
-  for (int x = 0; x < kSize.x; ++x) {
-    for (int z = 0; z < kSize.z; ++z) {
-      const float height = 15 + 14 * std::sin(x * 0.16f) * std::sin(z * 0.16f);
-      for (int y = 0; y < height; ++y) grid.Set({x, y, z}, y);
-    }
-  }
-  Palette palette = kBlankPalette;
-  for (int y = 0; y < kSize.y; ++y) palette[y] = Lerp(Color::Hex(0x58b368), Color::Hex(0xf3e2b8), float(y) / kSize.y);
-  VoxelHelper mesher(grid, palette);
-  mesher.setDebugInfo(false, true, kBlack, 0.2f);
-  for (SubMesh& quads : mesher.BuildChunkUnlimit()) {
-    SceneObject& part = Node("hills").Position(Vec3(kSize) / -2.0f).Instantiate();
-    auto& view = part.Add<MeshView>();
-    view.mesh = ToMesh(std::move(quads));
-    view.material = Material::Of(shaders::kStandard);
-  }
+constexpr const char* kScenes[] = {"Dream Town", "Dream Island", "Dream Home"};
+constexpr float kFieldOfView = 63;
+
+SceneObject& FullScene(int number) {
+  SceneObject& scene = Assets::Load<Template>(std::string("ScenePrefab/") + kScenes[number])->Instantiate();
+  for (SceneObject& model : scene.ChildAt(0).Children()) model.SetActive(true);
+  return scene;
 }
 
-// A frame of 540 by 960 pixels while the camera circles a scenery with sky, shadows and fog.
+// Reading and meshing a scene's terrain, its decorations and all its models.
+void BuildScenery(benchmark::State& state) {
+  const Engine engine({.resources = ORVELLA_RESOURCES});
+  templates::RegisterScenery();
+  for (auto _ : state) FullScene(state.range(0)).DestroyNow();
+  state.SetLabel(kScenes[state.range(0)]);
+}
+BENCHMARK(BuildScenery)->DenseRange(0, std::size(kScenes) - 1)->Unit(benchmark::kMillisecond);
+
+// A frame of 540 by 960 pixels, with sky, shadows and fog, while the camera circles a full scene from its entry view.
+// The CPU time is that of all the renderer's threads together.
 void DrawScenery(benchmark::State& state) {
   host::GlWindow window({.isOffscreen = true});
-  const Engine engine({.graphics = &window.Device()});
-  Environment::Current() = {.sky = Material::Of(shaders::kSky), .hasFog = true, .fogStart = 200, .fogEnd = 900};
-  AddHills();
-  Node("sun").Rotation({50, -30, 0}).Instantiate().Add<Light>().shadows = Shadows::Hard;
-  SceneObject& eye = Node("camera").Position({0, 170, -200}).Rotation({40, 0, 0}).Instantiate();
-  eye.Add<Camera>().clearMode = ClearMode::Sky;
+  const Engine engine({.resources = ORVELLA_RESOURCES, .graphics = &window.Device()});
+  templates::RegisterScenery();
+  FullScene(state.range(0));
+
+  const auto look = Assets::Load<AssetsCreatScene>(AssetsCreatScene::kPath)->GetCreataScene(state.range(0)).value();
+  Environment::Current() = {.sky = look.material, .hasFog = true};
+  Camera& camera = Node("camera").Position(look.Pos).Rotation(look.Rota).Instantiate().Add<Camera>();
+  camera.clearMode = look.Flag;
+  camera.fieldOfView = kFieldOfView;
 
   const auto drawFrame = [&] {
-    eye.TurnAround(Vec3(0), kUp, 7);
+    camera.Object().TurnAround(Vec3(0), kUp, 7);
     Renderer::DrawFrame(window.DrawableSize());
     window.Present();
   };
@@ -58,7 +55,12 @@ void DrawScenery(benchmark::State& state) {
   drawFrame();
   for (auto _ : state) drawFrame();
   for (const MeshView* view : MeshView::Live()) state.counters["triangles"] += view->mesh->Indices().size() / 3;
+  state.SetLabel(kScenes[state.range(0)]);
 }
-BENCHMARK(DrawScenery)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawScenery)
+    ->DenseRange(0, std::size(kScenes) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -57,6 +57,8 @@ Node CameraRig() {
       })
       .With<CameraMove_CreateScenery>([](CameraMove_CreateScenery& rig) {
         rig.camera = Peer<Camera>(rig);
+        // One wide pinch goes from the whole scene to a single model.
+        rig.speed = 750;
         // A terrain is about ten units wide, so either edge can be brought to the middle.
         rig.MinX = -5;
         rig.MaxX = 5;

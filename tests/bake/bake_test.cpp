@@ -100,6 +100,32 @@ TEST_F(BakeTest, ABadSourceIsNamedInOneLineAndLeavesTheOutputAlone) {
   EXPECT_TRUE(Files() == before);
 }
 
+TEST_F(BakeTest, ASceneIsDrawnWithItsModelsAndMustPlaceThemAll) {
+  content.Write("models/post.model", "colors red=ff0000\nbox red ~2 0..9 ~2");
+  content.Write("tables/catalogue.json", R"({"scenes": [{"name": "Dream Town", "models": ["post"]}]})");
+  content.Write("scenes/kit.model", "colors green=00ff00");
+  content.Write("scenes/shapes/lawn.model", "box green 90..110 -2..-1 ~10");
+  const auto describe = [&](std::string_view members) {
+    content.Write("scenes/Dream Town.json", fmt::format(R"({{"terrain": {{"name": "lawn"}}, {}}})", members));
+  };
+  const std::string place = R"("models": [{"name": "post", "at": [100, 0, 0]}])";
+
+  describe(place);
+  Run();
+  const Picture picture = DecodePng(ReadSource(out / "SceneMap/Dream Town.png")).value();
+  EXPECT_THAT(picture.At(390, 440), FieldsAre(Gt(150), 0, 0, 255));
+  EXPECT_THAT(picture.At(390, 280), FieldsAre(0, Gt(150), 0, 255));
+
+  for (const auto& [members, reason] :
+       std::map<std::string, std::string>{{R"("models": [])", "one place for each model"},
+                                          {place + R"(, "decorations": [{"name": "gnome"}])", "no shape \"gnome\""},
+                                          {place + R"(, "sunlight": "yellow")", "wrong type"},
+                                          {place + R"(, "focus": [1, 2])", "wrong type"}}) {
+    describe(members);
+    EXPECT_THAT([&] { Run(); }, ThrowsMessage<BakeError>(AllOf(HasSubstr("Dream Town.json: "), HasSubstr(reason))));
+  }
+}
+
 TEST_F(BakeTest, ReplacesItsOwnOutputWholeButNoOtherFolder) {
   const fs::path source = content.Write("files/Json/old.json", "{}");
   Run();

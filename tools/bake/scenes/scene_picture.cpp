@@ -67,7 +67,9 @@ class View {
       : forward_(FromEuler(bearing.Angles()) * kForward), side_(side), samples_(size_t(side) * side) {
     const Mat4 turn = glm::mat4_cast(glm::inverse(FromEuler(bearing.Angles())));
     Bounds seen{Vec3(INFINITY), Vec3(-INFINITY)};
-    for (const Quad& quad : quads) seen.Enclose(TransformPoint(turn, quad.corner));
+    for (const Quad& quad : quads) {
+      for (const Vec2 corner : kQuadCorners) seen.Enclose(TransformPoint(turn, quad.PointAt(corner)));
+    }
     const float scale = zoom * side / std::max(seen.Size().x, seen.Size().y);
     toSamples_ = Compose(Vec3(side / 2.0f), kNoRotation, Vec3(scale)) * glm::translate(Mat4(1), -seen.Center()) * turn;
   }

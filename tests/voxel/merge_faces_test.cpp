@@ -1,0 +1,56 @@
+#include "voxel/meshing/merge_faces.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+using namespace engine;
+using namespace VoxelEngine2;
+
+namespace {
+
+// Every cell's face that the quads cover, as its place, its sides, its winding and the colours at its corners.
+auto UnitFaces(const SubMesh& mesh) {
+  std::multiset<std::vector<int>> faces;
+  for (int quad = 0; quad < mesh.FaceCount(); ++quad) {
+    const Vec3* corners = &mesh.positions[quad * kQuadVertices];
+    const Color* colors = &mesh.colors[quad * kQuadVertices];
+    const Vec3i origin = glm::round(corners[0]);
+    const Vec3i up = Vec3i(glm::round(corners[1])) - origin, right = Vec3i(glm::round(corners[3])) - origin;
+    const Vec2i size(right.x + right.y + right.z, up.x + up.y + up.z);
+    for (int cell = 0; cell < size.x * size.y; ++cell) {
+      std::vector<int> face{int(mesh.indices[quad * 6] % kQuadVertices)};
+      for (const Vec2i corner : kQuadCorners) {
+        const Vec2i at = Vec2i(cell % size.x, cell / size.x) + corner;
+        const Vec2 share = Vec2(at) / Vec2(size);
+        const Vec3i point = origin + right / size.x * at.x + up / size.y * at.y;
+        const Color8 color =
+            Color8::From(Lerp(Lerp(colors[0], colors[3], share.x), Lerp(colors[1], colors[2], share.x), share.y));
+        face.insert(face.end(), {point.x, point.y, point.z, color.r, color.g, color.b});
+      }
+      faces.insert(face);
+    }
+  }
+  return faces;
+}
+
+TEST(MergeFacesTest, FewerQuadsShowTheSameFacesWithTheSameShading) {
+  const Palette palette{Color::Hex(0xfa6400), Color::Hex(0x00c832)};
+  constexpr int kSide = 16;
+  std::mt19937 random(1);
+  VoxelGrid grid({kSide, 6, kSide});
+  for (int column = 0; column < kSide * kSide; ++column) {
+    const int height = column % kSide < 4 ? 5 : random() % 12 == 0 ? 3 : 1;
+    for (int y = 0; y < height; ++y) grid.Set({column % kSide, y, column / kSide}, random() % 20 == 0);
+  }
+  VoxelHelper mesher(grid, palette);
+  mesher.setDebugInfo(false, true, kBlack, 0.2f);
+  const SubMesh faces = mesher.BuildChunk();
+
+  const SubMesh merged = MergeFaces(faces);
+  EXPECT_LT(merged.FaceCount(), faces.FaceCount() / 2);
+  EXPECT_TRUE(UnitFaces(merged) == UnitFaces(faces));
+}
+
+}  // namespace
