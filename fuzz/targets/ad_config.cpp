@@ -18,19 +18,13 @@ using Ad::ADUtil;
 
 namespace {
 
-Engine& StartedEngine() {
-  static Engine& engine = []() -> Engine& {
-    static Engine started({});
-    Log::SetEnabled(false);
-    services::RegisterJavaSide();
-    ADUtil::platform = std::make_unique<Ad::ADPlatformImp>();
-    ADUtil::Init({.root = SceneObject::Create("ads"),
-                  .runOnMainThread = MainThread::Post,
-                  .collector = [](const Ad::AdReport&) {},
-                  .countryCode = "US"});
-    return started;
-  }();
-  return engine;
+void StartCore() {
+  services::RegisterJavaSide();
+  ADUtil::platform = std::make_unique<Ad::ADPlatformImp>();
+  ADUtil::Init({.root = SceneObject::Create("ads"),
+                .runOnMainThread = MainThread::Post,
+                .collector = [](const Ad::AdReport&) {},
+                .countryCode = "US"});
 }
 
 void RunFrames(Engine& engine) {
@@ -43,7 +37,9 @@ void RunFrames(Engine& engine) {
 }  // namespace
 
 void FuzzOne(std::string_view bytes) {
-  Engine& engine = StartedEngine();
+  Log::SetEnabled(false);
+  Engine engine({});
+  StartCore();
   ADTrader& core = ADTrader::inst;
   core.Deploy(bytes);
   core.ShowBanner("banner");
@@ -57,5 +53,7 @@ void FuzzOne(std::string_view bytes) {
     if (answers != 1) std::abort();
   }
   core.HideBanner("banner");
+  core.Deploy("{}");
+  RunFrames(engine);
   if (EscapedFailureCount() != 0) std::abort();
 }

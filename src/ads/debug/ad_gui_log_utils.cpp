@@ -14,6 +14,7 @@ namespace {
 constexpr Vec2i kSmallScreen{720, 960};
 constexpr Vec2i kSmallOverlay{250, 300};
 constexpr float kFontSize = 20;
+constexpr Color kGround = kBlack.WithAlpha(0.8f);
 
 std::string Listing(std::string_view scene) {
   std::string text = fmt::format("{}\n", scene);
@@ -38,6 +39,5 @@ void ADGUILogUtils::OnFirstFrame() {
 
 void ADGUILogUtils::OnFrame() {
   const Vec2 corner = Device::Screen();
-  // Dark, because the game's screens are light.
-  Overlay::Label({corner - Vec2(logWidth, logHeight), corner}, Render(), kFontSize, kBlack);
+  Overlay::Label({corner - Vec2(logWidth, logHeight), corner}, Render(), kFontSize, kWhite, kGround);
 }

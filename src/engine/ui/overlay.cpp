@@ -26,8 +26,8 @@ std::vector<Item> items;
 
 }  // namespace
 
-void Overlay::Label(const Rect& area, std::string text, float fontSize, Color color) {
-  items.push_back({area, std::move(text), {.size = fontSize, .alignment = kTopLeft}, color});
+void Overlay::Label(const Rect& area, std::string text, float fontSize, Color color, Color background) {
+  items.push_back({area, std::move(text), {.size = fontSize, .alignment = kTopLeft}, color, background});
 }
 
 bool Overlay::Button(const Rect& area, std::string text, float fontSize) {

@@ -14,7 +14,8 @@ struct FlatGeometry;
 class Overlay {
  public:
   // Starts at the area's top left corner and is not wrapped.
-  static void Label(const Rect& area, std::string text, float fontSize, Color color = kWhite);
+  static void Label(const Rect& area, std::string text, float fontSize, Color color = kWhite,
+                    Color background = kTransparent);
 
   // True in the frame in which the pointer is released on it.
   static bool Button(const Rect& area, std::string text, float fontSize);

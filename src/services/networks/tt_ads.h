@@ -128,7 +128,7 @@ class RewardVideoAd : public VideoAd {
   void TellEnding(IInteractionListener& listener, bool isCompleted) override;
 };
 
-// Loads ads. It keeps each until its listener has been answered.
+// Loads ads. It keeps each at least until its listener has been answered.
 class AdNative {
  public:
   void LoadFullScreenVideoAd(const AdSlot& slot, IFullScreenVideoAdListener& listener);

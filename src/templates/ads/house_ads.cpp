@@ -8,6 +8,7 @@
 #include "templates/theme/controls.h"
 #include "templates/theme/motion.h"
 #include "templates/theme/pieces.h"
+#include "windows/widgets/ui_gray.h"
 
 namespace templates {
 
@@ -28,10 +29,10 @@ Node PlaceholderBadge() {
   return Pill("badge", kGold, {480, 88}).Add(Words("Text", "Placeholder ad", Type{42}, {420, 72}));
 }
 
-// A pale heart that takes on its colours as the ad plays.
+// A grey heart that takes on its colours as the ad plays.
 Node Picture() {
   constexpr Vec2 kHeart{520, 460};
-  Node heart = Art("heart", "heart", kHeart, kWhite.WithAlpha(0.3f));
+  Node heart = Art("heart", "heart", kHeart).With<Hueplay::UI::UIGray>();
   heart.Add(Filling(Fill::Vertical, Art("painted", "heart", kHeart)));
   return BareButton("picture", {840, 840})
       .With<Clip>()
