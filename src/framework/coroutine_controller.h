@@ -12,6 +12,8 @@ namespace Game {
 // Each of these takes effect once the wait that the routine is in has passed.
 class CoroutineInfo : public std::enable_shared_from_this<CoroutineInfo> {
  public:
+  using FinishedDelegate = void();
+
   explicit CoroutineInfo(engine::Task routine) : m_Coroutine(std::move(routine)) {}
 
   // Does nothing while it runs. After a stop it goes on where it was: the routine is not rewound.
@@ -24,7 +26,7 @@ class CoroutineInfo : public std::enable_shared_from_this<CoroutineInfo> {
   bool isPaused() const { return m_Paused; }
 
   // Raised when the routine has ended or was stopped.
-  engine::Event<void()> onFinished;
+  engine::Event<FinishedDelegate> onFinished;
 
  private:
   static engine::Task Run(std::shared_ptr<CoroutineInfo> self);

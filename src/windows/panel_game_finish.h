@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "framework/ui/base_window.h"
 #include "windows/guide_highlight.h"
 
@@ -9,7 +7,7 @@
 // Its show data names that scene, and is empty for a model of none.
 class Panel_GameFinish : public Game::UI::BaseWindow {
  public:
-  static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_GameFinish";
+  static constexpr Game::UI::UIResPathAttribute kResPath{"UIPrefabs/Common/Panel_GameFinish"};
 
   // Neither has anything to do: the rating is asked for in the scenery.
   void Showevaluate() {}

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "framework/ui/base_window.h"
 
 class CenterOnTurnPage;
@@ -9,7 +7,7 @@ class CenterOnTurnPage;
 // The tutorial's pages. Once closed it is never shown again.
 class Panel_Guide : public Game::UI::BaseWindow {
  public:
-  static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_Guide";
+  static constexpr Game::UI::UIResPathAttribute kResPath{"UIPrefabs/Common/Panel_Guide"};
 
  private:
   void OnInitProperty(Game::UI::UIWindowProperty& property) override;

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string_view>
-
 #include "framework/ui/base_window.h"
 
 // Tells the player that no video is ready.
 class Panel_noad : public Game::UI::BaseWindow {
  public:
-  static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_noad";
+  static constexpr Game::UI::UIResPathAttribute kResPath{"UIPrefabs/Common/Panel_noad"};
 
  private:
   void OnInitProperty(Game::UI::UIWindowProperty& property) override {

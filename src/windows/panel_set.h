@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "framework/ui/base_window.h"
 
 class Toogle_com;
@@ -9,7 +7,7 @@ class Toogle_com;
 // The settings: a switch for the effects and one for the music.
 class Panel_Set : public Game::UI::BaseWindow {
  public:
-  static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_Set";
+  static constexpr Game::UI::UIResPathAttribute kResPath{"UIPrefabs/Common/Panel_Set"};
 
  private:
   void OnInitProperty(Game::UI::UIWindowProperty& property) override;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/ui/label.h"
 #include "framework/ui/base_window.h"
@@ -10,7 +9,7 @@
 // offer of a larger one for a video. It always ends in Panel_GameFinish, to which it hands on its show data.
 class Panel_Settlement : public Game::UI::BaseWindow {
  public:
-  static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_Settlement";
+  static constexpr Game::UI::UIResPathAttribute kResPath{"UIPrefabs/Common/Panel_Settlement"};
 
  private:
   void OnInitProperty(Game::UI::UIWindowProperty& property) override;

@@ -10,7 +10,7 @@ class LocalizationText;
 // Asks for a rating. Five stars lead to the game's page in the store, and fewer to a feedback mail.
 class Panel_Star : public Game::UI::BaseWindow {
  public:
-  static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_Star";
+  static constexpr Game::UI::UIResPathAttribute kResPath{"UIPrefabs/Common/Panel_Star"};
 
   // The application's settings. Without a host there is no store page to open.
   static inline std::string storeHost;

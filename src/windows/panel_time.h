@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/ui/label.h"
 #include "framework/ui/base_window.h"
 
@@ -9,7 +7,7 @@
 // It offers a video when they have run out, and carries the screenshot button.
 class Panel_Time : public Game::UI::BaseWindow {
  public:
-  static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_Time";
+  static constexpr Game::UI::UIResPathAttribute kResPath{"UIPrefabs/Common/Panel_Time"};
 
  private:
   void OnInitProperty(Game::UI::UIWindowProperty& property) override;

@@ -25,11 +25,12 @@ constexpr Vec2 OwnButton(int number) { return {300 + 200 * number, 100}; }
 
 template <int Number, UIWindowType Layer, UIWindowBgMaskMode Mask = UIWindowBgMaskMode::None>
 struct Sheet : BaseWindow {
-  static inline const std::string kResPath = fmt::format("sheet {}", Number);
+  static constexpr char kName[] = {'s', 'h', 'e', 'e', 't', ' ', '0' + Number, 0};
+  static constexpr UIResPathAttribute kResPath{kName};
 
   static Node Build() {
     const auto button = [](std::string name, Vec2 at) { return Box(name, {at - 50.f, at + 50.f}).With<Button>(); };
-    return OwnSorting(Node(kResPath).Fill(), 2)
+    return OwnSorting(Node(kName).Fill(), 2)
         .Add(button("shared", kSharedButton), OwnSorting(button("own", OwnButton(Number)), 5));
   }
 
@@ -72,7 +73,7 @@ class WindowTest : public EngineTest {
 
   template <class... Sheets>
   static void Register() {
-    (Template::Register(Sheets::kResPath, Sheets::Build), ...);
+    (Template::Register(Sheets::kName, Sheets::Build), ...);
   }
 
   static UIManager& Windows() { return UIManager::Instance(); }
@@ -213,6 +214,11 @@ TEST_F(WindowTest, TheScenesOwnRootAndWindowsAreTakenOverAndKept) {
 TEST_F(WindowTest, AMissingTemplateIsLoggedAndAMissingRootThrows) {
   EXPECT_EQ((Windows().ShowWindow<Sheet<9, UIWindowType::Top>>()), nullptr);
   EXPECT_TRUE(WasLogged("prefabPath = sheet 9"));
+  struct Nameless : BaseWindow {
+    void OnInitProperty(UIWindowProperty&) override {}
+  };
+  EXPECT_EQ(Windows().ShowWindow<Nameless>(), nullptr);
+  EXPECT_TRUE(WasLogged("can't get windowPrefabPath from Attribute!"));
   Restart();
   EXPECT_THROW(Windows(), std::logic_error);
 }

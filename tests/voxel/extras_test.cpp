@@ -125,6 +125,9 @@ TEST_F(VoxelExtras, TheCubeExporterMeshesWhatFitsItsGridAndMakesCubesOfAll) {
     EXPECT_EQ((exporter.*read)(stream), std::ssize(chunk) - 4);
   };
   using Reader = VoxelEngine2::VoxChunkReader;
+  EXPECT_THROW(feed(&Reader::ReadSIZE_CHUNK, VoxelEngine2::SizeChunk({1, 257, 1})), VoxError);
+  EXPECT_THROW(feed(&Reader::ReadXYZI_CHUNK, VoxelEngine2::VoxChunk("XYZI", VoxelEngine2::VoxIntegers({1 << 30}))),
+               VoxError);
   feed(&Reader::ReadSIZE_CHUNK, VoxelEngine2::SizeChunk({4, 5, 6}));
   feed(&Reader::ReadXYZI_CHUNK,
        VoxelEngine2::VoxelsChunk(std::vector<FileVoxel>{{4, 0, 0, 1}, {5, 0, 0, 2}, {0, 5, 6, 3}}));
@@ -258,8 +261,10 @@ TEST_F(VoxelExtras, TheGridFillsOneLayerOfItsVolume) {
   EXPECT_EQ(mesh.Positions()[4], Vec3(1, 1, 2));
   EXPECT_EQ(mesh.Uv()[4], Vec2(0.5f, 1));
 
+  const std::weak_ptr replaced = grid.Object().Require<MeshView>().mesh;
   grid.ySize = -2;
   RunFrames();
+  EXPECT_TRUE(replaced.expired());
   EXPECT_EQ(MeshOf(grid.Object()).VertexCount(), 0);
 }
 

@@ -8,16 +8,13 @@ namespace {
 
 using quillet::DataReader;
 
-template <class Record>
-void ReadFields(Record& value, DataReader& reader);
-
 void ReadValue(int& field, DataReader& reader) { field = reader.ReadInt32(); }
 void ReadValue(float& field, DataReader& reader) { field = reader.ReadFloat(); }
 void ReadValue(std::string& field, DataReader& reader) { field = reader.ReadString(); }
 
 template <class Row>
 void ReadValue(std::vector<Row>& rows, DataReader& reader) {
-  rows.push_back(reader.ReadStruct<Row>(ReadFields<Row>));
+  rows.push_back(reader.ReadStruct<Row>(Table::Deserialize<Row>));
 }
 
 // An unknown tag is passed over by itself: what follows it is read as the next tag.
@@ -33,5 +30,20 @@ void ReadFields(Record& value, DataReader& reader) {
 }  // namespace
 
 void Table::Deserialize(Table& tables, DataReader& reader) { ReadFields(tables, reader); }
+
+template <class Row>
+void Table::Deserialize(Row& row, DataReader& reader) {
+  ReadFields(row, reader);
+}
+
+template void Table::Deserialize(DateSequenceDefine&, DataReader&);
+template void Table::Deserialize(gamePropsDefine&, DataReader&);
+template void Table::Deserialize(languageDefine&, DataReader&);
+template void Table::Deserialize(mapinfoDefine&, DataReader&);
+template void Table::Deserialize(mapinfo_BDefine&, DataReader&);
+template void Table::Deserialize(sceneDataDefine&, DataReader&);
+template void Table::Deserialize(sceneinfoDefine&, DataReader&);
+template void Table::Deserialize(sortinfoDefine&, DataReader&);
+template void Table::Deserialize(voxelDataDefine&, DataReader&);
 
 }  // namespace table

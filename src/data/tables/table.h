@@ -36,6 +36,10 @@ struct Table {
   // broken one stay.
   static void Deserialize(Table& tables, quillet::DataReader& reader);
 
+  // Fills one row of any of the tables from the reader of its record.
+  template <class Row>
+  static void Deserialize(Row& row, quillet::DataReader& reader);
+
   // The tuning in force: row 0 of gameProps. Raises std::out_of_range when that table is empty.
   gamePropsDefine& GetgameProps() { return gameProps.at(0); }
   const gamePropsDefine& GetgameProps() const { return gameProps.at(0); }

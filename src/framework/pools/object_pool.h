@@ -50,8 +50,8 @@ class ObjectPool {
 
   // The object that has been idle longest, active and still under the pool's parent; null when there can be none.
   T* Pop() {
-    ForgetDestroyed();
-    if (m_IdleList.empty()) Alloc(m_IncreaseCount);
+    while (!m_IdleList.empty() && IsGone(m_IdleList.front())) m_IdleList.pop_front();
+    if (m_IdleList.empty()) Grow();
     if (m_IdleList.empty()) return nullptr;
     engine::SceneObject& object = *m_IdleList.front();
     m_IdleList.pop_front();
@@ -109,10 +109,12 @@ class ObjectPool {
   static engine::SceneObject& ObjectOf(engine::SceneObject& entry) { return entry; }
   static engine::SceneObject& ObjectOf(IPoolObject& entry) { return entry.AttachedObject(); }
 
-  void ForgetDestroyed() {
-    const auto isGone = [](engine::SceneObject* object) { return !object || !EntryOf(*object); };
-    std::erase_if(m_IdleList, isGone);
-    std::erase_if(m_UsingList, isGone);
+  static bool IsGone(engine::SceneObject* object) { return !object || !EntryOf(*object); }
+
+  // Objects that were destroyed while in use no longer count against the limit.
+  void Grow() {
+    std::erase_if(m_UsingList, IsGone);
+    Alloc(m_IncreaseCount);
   }
 
   void ResetPlacement(engine::SceneObject& object) const {

@@ -29,8 +29,8 @@ PoolGroup::Pool* PoolGroup::Create(int poolId, std::shared_ptr<const Template> t
 IPoolObject* PoolGroup::TakeOut(int poolId) {
   Pool* pool = Find(poolId);
   IPoolObject* obj = pool ? pool->Pop() : nullptr;
-  if (obj)
-    obj->poolContext = {poolId, [group = Ref(this)](IPoolObject* back) { return group && group->PutBack(back); }};
+  if (!obj) return nullptr;
+  obj->poolContext = {poolId, [group = Ref(this)](IPoolObject* back) { return group && group->PutBack(back); }};
   return obj;
 }
 

@@ -1,99 +1,17 @@
 #include "framework/resources/resource_manager.h"
 
-#include <algorithm>
+#include <ranges>
+#include <utility>
 
 #include "engine/resources/assets.h"
 #include "framework/resources/asset_bundle_manager.h"
+#include "framework/resources/asset_load_info.h"
+#include "framework/resources/multi_asset_loader.h"
 #include "framework/resources/resource_define.h"
 
 using namespace engine;
 
 namespace Game {
-
-// One asynchronous load and all who wait for it.
-class ResourceManager::AssetLoadInfo {
- public:
-  explicit AssetLoadInfo(std::string path) : m_Path(std::move(path)) {}
-
-  void AddCallback(FinishHandler<> onFinish, ProgressHandler onProgress) {
-    if (onFinish) m_OnFinish.Add(std::move(onFinish));
-    if (onProgress) m_OnProgress.Add(std::move(onProgress));
-  }
-
-  void Abort() { m_IsAbort = true; }
-
-  static Task LoadAssetAsync(std::shared_ptr<AssetLoadInfo> self) {
-    const auto request = Assets::LoadAsync(self->m_Path);
-    while (!request->isDone) {
-      self->m_OnProgress(request->Progress());
-      co_await NextFrame();
-      if (self->m_IsAbort) co_return;
-    }
-    self->m_OnProgress(1);
-    self->m_OnFinish(request->asset);
-  }
-
- private:
-  std::string m_Path;
-  bool m_IsAbort = false;
-  Event<void(AssetPointer)> m_OnFinish;
-  Event<void(float)> m_OnProgress;
-};
-
-// Follows the loads of a set of paths as one.
-class ResourceManager::MultiAssetLoader : public std::enable_shared_from_this<MultiAssetLoader> {
- public:
-  MultiAssetLoader(ResourceManager& host, ProgressHandler onTotalProgress)
-      : m_Mono(host), onTotalProgress_(std::move(onTotalProgress)) {}
-
-  void LoadAssetsAsync(const std::map<std::string, FinishHandler<>>& loadInfo, Action onAllFinish) {
-    for (const auto& [path, handler] : loadInfo) m_FinishedDic[path] = {};
-    const auto self = shared_from_this();
-    for (const auto& [path, handler] : loadInfo) {
-      const auto finish = [self, path, handler](const AssetPointer& asset) {
-        if (handler) handler(asset);
-        self->RecordFinish(path);
-      };
-      m_Mono->LoadAsync<Asset>(path, finish, [self, path](float progress) { self->RecordProgress(path, progress); });
-    }
-    m_Mono->StartTask(_CheckLoading(self, std::move(onAllFinish)));
-  }
-
- private:
-  struct AssetLoadingInfo {
-    bool isFinished = false;
-    float progress = 0;
-  };
-
-  void RecordFinish(const std::string& path) {
-    m_FinishedDic[path].isFinished = true;
-    m_IsAllFinish = std::ranges::all_of(m_FinishedDic, [](const auto& entry) { return entry.second.isFinished; });
-  }
-
-  void RecordProgress(const std::string& path, float progress) {
-    m_FinishedDic[path].progress = progress;
-    float sum = 0;
-    for (const auto& [_, info] : m_FinishedDic) sum += info.progress;
-    ReportTotal(sum / static_cast<float>(m_FinishedDic.size()));
-  }
-
-  void ReportTotal(float progress) {
-    m_TotalProgress = progress;
-    if (onTotalProgress_) onTotalProgress_(progress);
-  }
-
-  static Task _CheckLoading(std::shared_ptr<MultiAssetLoader> self, Action onAllFinish) {
-    while (!self->m_IsAllFinish) co_await NextFrame();
-    if (self->m_TotalProgress < 1) self->ReportTotal(1);
-    if (onAllFinish) onAllFinish();
-  }
-
-  Ref<ResourceManager> m_Mono;
-  ProgressHandler onTotalProgress_;
-  std::map<std::string, AssetLoadingInfo> m_FinishedDic;
-  bool m_IsAllFinish = false;
-  float m_TotalProgress = 0;
-};
 
 void ResourceManager::OnInit() {
   Object().KeepAcrossScenes();
@@ -142,14 +60,18 @@ void ResourceManager::LoadAnyAsync(const std::string& path, TypeTest isWanted, F
     onFinish(asset);
   };
   load->AddCallback(cacheAndFinish, std::move(onProgress));
-  StartTask(AssetLoadInfo::LoadAssetAsync(load));
+  StartTask(load->LoadAssetAsync());
 }
 
-void ResourceManager::LoadMultiAsync(const std::map<std::string, FinishHandler<>>& loadInfo, Action onAllFinish,
-                                     ProgressHandler onTotalProgress) {
+void ResourceManager::LoadMultiAsync(const Handlers& loadInfo, Action onAllFinish, ProgressHandler onTotalProgress) {
   if (loadInfo.empty()) return;
-  std::make_shared<MultiAssetLoader>(*this, std::move(onTotalProgress))
-      ->LoadAssetsAsync(loadInfo, std::move(onAllFinish));
+  const auto paths = std::views::keys(loadInfo);
+  const auto loader = std::make_shared<MultiAssetLoader>(std::vector(paths.begin(), paths.end()), *this);
+  const auto deliver = [handlers = std::make_shared<const Handlers>(loadInfo)](const std::string& path,
+                                                                               AssetPointer asset) {
+    if (const FinishHandler<>& handler = handlers->at(path)) handler(std::move(asset));
+  };
+  loader->LoadAssetsAsync(deliver, std::move(onAllFinish), std::move(onTotalProgress));
 }
 
 void ResourceManager::Clear() {

@@ -15,8 +15,13 @@ namespace Game {
 // for gives null, without a word in the log, and is tried again the next time.
 class ResourceManager : public VendraSingleton<ResourceManager> {
  public:
+  class AssetLoadInfo;
+  class MultiAssetLoader;
+
   template <class T = engine::Asset>
   using FinishHandler = std::function<void(std::shared_ptr<T>)>;
+  // By path.
+  using Handlers = std::map<std::string, FinishHandler<>>;
   // Gets values that rise from 0 to 1.
   using ProgressHandler = std::function<void(float)>;
 
@@ -43,15 +48,12 @@ class ResourceManager : public VendraSingleton<ResourceManager> {
   }
 
   // Loads each path for its handler. With no paths nothing is called, not even `onAllFinish`.
-  void LoadMultiAsync(const std::map<std::string, FinishHandler<>>& loadInfo, engine::Action onAllFinish,
-                      ProgressHandler onTotalProgress = {});
+  void LoadMultiAsync(const Handlers& loadInfo, engine::Action onAllFinish, ProgressHandler onTotalProgress = {});
 
   // Forgets every asset. Loads that are under way end without answering.
   void Clear();
 
  private:
-  class AssetLoadInfo;
-  class MultiAssetLoader;
   using AssetPointer = std::shared_ptr<engine::Asset>;
   using TypeTest = bool (*)(const AssetPointer&);
 

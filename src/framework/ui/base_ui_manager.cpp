@@ -27,10 +27,10 @@ std::shared_ptr<Template> WindowStack::LoadTemplate(std::string_view path) {
 
 std::string_view WindowStack::GetTemplatePath(const WindowClass& type) {
   if (!UIResourceDefine::usePathAttribute) return {};
-  if (type.templatePath.empty()) {
+  if (!type.templatePath) {
     Log::Error("can't get windowPrefabPath from Attribute! windowId = {0}", ClassName(type.id));
   }
-  return type.templatePath;
+  return type.templatePath.value_or("");
 }
 
 BaseWindow* WindowStack::CreateWindow(const WindowClass& type) {
@@ -40,14 +40,14 @@ BaseWindow* WindowStack::CreateWindow(const WindowClass& type) {
     Log::Error("Loaded window prefab is null! window = {0}, prefabPath = {1}", ClassName(type.id), path);
     return nullptr;
   }
-  BaseWindow& window = type.bind(windowTemplate->Instantiate());
-  window.Init();
+  BaseWindow& window = GetOrBindScript(windowTemplate->Instantiate(), type);
+  BeginInitWindow(window);
   EndInitWindow(window, false);
   return &window;
 }
 
 void WindowStack::AdoptWindow(BaseWindow& window) {
-  window.Init();
+  BeginInitWindow(window);
   EndInitWindow(window, true);
   if (window.Object().IsActive()) ApplyWindowShowProperty(window);
 }
@@ -55,7 +55,7 @@ void WindowStack::AdoptWindow(BaseWindow& window) {
 void WindowStack::EndInitWindow(BaseWindow& window, bool isExistOnInit) {
   SceneObject* layerRoot = GetTargetWindowRoot(window.WindowProperty().windowType);
   UITools::AddChildToTarget(layerRoot, &window.Object(), !isExistOnInit, false);
-  m_AllWindowsDic.Add(window);
+  AddWindow(window);
   window.InitEnd();
   for (IWindowInit* part : window.Object().GetAllBelow<IWindowInit>()) part->OnWindowInitEnd();
 }
@@ -92,7 +92,9 @@ void WindowStack::AddColliderBgForWindow(BaseWindow& window) {
   const UIWindowProperty& property = window.WindowProperty();
   if (window.HasColliderBg() || property.bgMaskMode == UIWindowBgMaskMode::None) return;
   const bool isTransparent = property.bgMaskMode == UIWindowBgMaskMode::Normal;
-  window.AfterAddBgMask(*UITools::AddBgColliderToTarget(&window.Object(), isTransparent, property.bgMaskAlpha).mask);
+  SceneObject* mask = UITools::AddBgColliderToTarget(&window.Object(), isTransparent, property.bgMaskAlpha).mask;
+  if (!mask) return Log::Error("AddColliderBgForWindow() failed! window = {0}", ClassName(typeid(window)));
+  window.AfterAddBgMask(*mask);
 }
 
 BaseWindow* WindowStack::Base_ShowWindow(const WindowClass& type, bool animate, Action onComplete,

@@ -63,6 +63,8 @@ class WindowStack {
   BaseWindow* PrepareToHideWindow(const std::type_info& id) const;
   static std::string_view GetTemplatePath(const WindowClass& type);
   BaseWindow* CreateWindow(const WindowClass& type);
+  static BaseWindow& GetOrBindScript(engine::SceneObject& object, const WindowClass& type) { return type.bind(object); }
+  static void BeginInitWindow(BaseWindow& window) { window.Init(); }
   void EndInitWindow(BaseWindow& window, bool isExistOnInit);
   void ApplyWindowShowProperty(BaseWindow& window);
   void AdjustWindowDepth(BaseWindow& window);
@@ -70,6 +72,7 @@ class WindowStack {
   static void FinishHide(BaseWindow& window, const WindowContext& hideData);
   void DestroyWindows(const std::vector<BaseWindow*>& windows);
 
+  void AddWindow(BaseWindow& window) { m_AllWindowsDic.Add(window); }
   void AddShownWindow(BaseWindow& window);
   void RemoveShownWindow(const BaseWindow& window);
   void MarkTopWindowDirty() { m_CheckTopWindowFlag = true; }

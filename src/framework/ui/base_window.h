@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "framework/ui/base_ui_tween.h"
+#include "framework/ui/res_path_attribute.h"
 #include "framework/ui/ui_pool_set.h"
 #include "framework/ui/window_records.h"
 
@@ -18,7 +19,7 @@ class WindowStack;
 //
 //   class Panel_Help : public Game::UI::BaseWindow {
 //    public:
-//     static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_Help";
+//     static constexpr Game::UI::UIResPathAttribute kResPath{"UIPrefabs/Common/Panel_Help"};
 //   };
 //
 // UIManager makes, shows, hides and destroys it. Hiding deactivates its object, and so ends its tasks.

@@ -58,6 +58,7 @@ void UIManager::OnInit() {
   m_uiRootCanvas = FirstOnChildren<Canvas>(*uiRootTrans);
   if (!m_uiRootCanvas) throw std::logic_error("UIManager : Can not find Canvas Root!");
   m_uiCamera = FindInterfaceCamera(*uiRootTrans);
+  for (const auto& [layer, name] : kLayerNames) m_WindowRootDic[layer].startDepth = static_cast<int>(layer);
   for (BaseWindow* window : uiRootTrans->GetAllBelow<BaseWindow>(Include::Inactive)) AdoptWindow(*window);
   uiRootTrans->KeepAcrossScenes();
 }
@@ -73,8 +74,9 @@ SceneObject* UIManager::FindOrCreateRoot() {
 }
 
 SceneObject* UIManager::GetTargetWindowRoot(UIWindowType windowType) {
-  if (!kLayerNames.contains(windowType)) return nullptr;
-  Ref<SceneObject>& root = m_WindowRootDic[windowType];
+  const auto layer = m_WindowRootDic.find(windowType);
+  if (layer == m_WindowRootDic.end()) return nullptr;
+  Ref<SceneObject>& root = layer->second.root;
   if (!root) {
     root = SceneObject::Create(kLayerNames.at(windowType) + "Root");
     Core::UITools::AddChildToTarget(&m_uiRootCanvas->Object(), root, true, true);
@@ -84,7 +86,8 @@ SceneObject* UIManager::GetTargetWindowRoot(UIWindowType windowType) {
 }
 
 int UIManager::GetTargetWindowBaseDepth(UIWindowType windowType) const {
-  return kLayerNames.contains(windowType) ? static_cast<int>(windowType) : kDepthOfUnknownLayer;
+  const auto layer = m_WindowRootDic.find(windowType);
+  return layer != m_WindowRootDic.end() ? layer->second.startDepth : kDepthOfUnknownLayer;
 }
 
 void UIManager::HideWindow(BaseWindow* window, bool animate, const WindowContext& hideData) {

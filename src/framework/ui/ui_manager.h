@@ -115,6 +115,12 @@ class UIManager : public Core::BaseUIManager<UIManager> {
   static engine::Vec3 ConvertWorldPosToUIPos(engine::Vec3 worldPos);
 
  private:
+  // One layer of windows.
+  struct WindowRootInfo {
+    engine::Ref<engine::SceneObject> root;  // Made when the layer is first used.
+    int startDepth = 0;
+  };
+
   void OnInit() override;
   void OnCreate() override;
   engine::SceneObject* GetTargetWindowRoot(UIWindowType windowType) override;
@@ -126,8 +132,7 @@ class UIManager : public Core::BaseUIManager<UIManager> {
   engine::Ref<engine::Canvas> m_uiRootCanvas;
   engine::Ref<engine::Camera> m_uiCamera;
   engine::Ref<engine::Camera> m_gameCamera;
-  // The layers that have been used so far.
-  std::map<UIWindowType, engine::Ref<engine::SceneObject>> m_WindowRootDic;
+  std::map<UIWindowType, WindowRootInfo> m_WindowRootDic;
 };
 
 }  // namespace Game::UI

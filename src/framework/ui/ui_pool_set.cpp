@@ -1,6 +1,7 @@
 #include "framework/ui/ui_pool_set.h"
 
 #include <functional>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "framework/resources/resource_manager.h"
@@ -20,15 +21,25 @@ UIPoolSet::TemplatePointer UIPoolSet::LoadTemplate(std::string_view path) {
 }
 
 int UIPoolSet::GeneratePoolId(const TemplatePointer& obj) {
+  if (!obj) throw std::invalid_argument("UIPoolSet : GeneratePoolId() : obj == null!");
   return static_cast<int>(std::hash<TemplatePointer>()(obj));
 }
 
 bool UIPoolSet::PreparePool(const TemplatePointer& templateObject, bool preInit) {
   if (!templateObject) return false;
   const int id = GeneratePoolId(templateObject);
-  if (m_PoolsDic.Find(id) || m_PoolsDic.Create(id, templateObject, *m_PoolsHolder, preInit)) return true;
-  Log::Error("UIPoolSet : CreateNewPool() : IPoolObject script is null! prefab = {0}", templateObject->Name());
-  return false;
+  return GetPool(id) || CreateNewPool(id, templateObject, preInit);
+}
+
+UIPoolSet::Pool* UIPoolSet::CreateNewPool(int poolId, const TemplatePointer& templateObject, bool preInit) {
+  if (!templateObject) {
+    Log::Error("UIPoolSet : CreateNewPool() : prefab is null!");
+    return nullptr;
+  }
+  Pool* pool = m_PoolsDic.Create(poolId, templateObject, *m_PoolsHolder, preInit);
+  if (!pool)
+    Log::Error("UIPoolSet : CreateNewPool() : IPoolObject script is null! prefab = {0}", templateObject->Name());
+  return pool;
 }
 
 }  // namespace Game::UI::Core

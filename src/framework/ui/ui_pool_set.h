@@ -29,8 +29,12 @@ class UIPoolSet {
   void Clear() { m_PoolsDic.Clear(true); }
 
  private:
+  using Pool = ObjPool::Core::PoolGroup::Pool;
+
   static TemplatePointer LoadTemplate(std::string_view path);
   static int GeneratePoolId(const TemplatePointer& obj);
+  Pool* GetPool(int poolId) { return m_PoolsDic.Find(poolId); }
+  Pool* CreateNewPool(int poolId, const TemplatePointer& templateObject, bool preInit);
 
   // Makes the template's pool unless it exists; false when there can be none.
   bool PreparePool(const TemplatePointer& templateObject, bool preInit);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <string_view>
 #include <typeinfo>
 
@@ -12,17 +13,16 @@ namespace Game::UI {
 struct WindowClass {
   template <std::derived_from<BaseWindow> T>
   static WindowClass Of() {
-    WindowClass windowClass{.id = typeid(T),
-                            .bind = [](engine::SceneObject& object) -> BaseWindow& { return object.GetOrAdd<T>(); }};
-    if constexpr (requires { T::kResPath; }) windowClass.templatePath = T::kResPath;
-    return windowClass;
+    return {.id = typeid(T),
+            .bind = [](engine::SceneObject& object) -> BaseWindow& { return object.GetOrAdd<T>(); },
+            .templatePath = Core::UIAttributeTools::GetResourcePathFromAttribute<UIResPathAttribute, T>()};
   }
 
   const std::type_info& id;
   // Finds the window's component on an object made from the template, or adds it.
   BaseWindow& (*bind)(engine::SceneObject& object);
-  // Empty for a class that names no template.
-  std::string_view templatePath;
+  // Nothing for a class that names no template.
+  std::optional<std::string_view> templatePath;
 };
 
 }  // namespace Game::UI

@@ -4,9 +4,9 @@
 
 namespace Game::UI::Core {
 
-BaseWindow* WindowSet::Find(const std::type_info& id) const {
+BaseWindow* WindowSet::Find(WindowId id) const {
   for (BaseWindow* window : places_) {
-    if (window && typeid(*window) == id) return window;
+    if (window && GenerateWindowId(typeid(*window)) == id) return window;
   }
   return nullptr;
 }
@@ -18,7 +18,7 @@ std::vector<BaseWindow*> WindowSet::Windows() const {
 }
 
 void WindowSet::Add(BaseWindow& window) {
-  if (Find(typeid(window))) return;
+  if (Find(GenerateWindowId(typeid(window)))) return;
   if (freePlaces_.empty()) return places_.push_back(window);
   places_[freePlaces_.back()] = window;
   freePlaces_.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -7,11 +8,15 @@
 
 namespace Game::UI::Core {
 
+// What a window is filed under: its class.
+using WindowId = std::type_index;
+inline WindowId GenerateWindowId(const std::type_info& type) { return type; }
+
 // At most one window of each class, in the order of their arrival; a newcomer takes the place that was freed last.
 // A window that has been destroyed counts as gone.
 class WindowSet {
  public:
-  BaseWindow* Find(const std::type_info& id) const;
+  BaseWindow* Find(WindowId id) const;
   std::vector<BaseWindow*> Windows() const;
 
   void Add(BaseWindow& window);

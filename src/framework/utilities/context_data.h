@@ -30,6 +30,8 @@ class ContextBag {
   bool ContainsActionKey(std::string_view key) const { return m_DicActions.contains(key); }
   engine::Action GetAction(std::string_view key) const;
 
+  // The named values, in the order of their keys.
+  const Values& GetEnumerator() const { return m_DicDatas; }
   Values::const_iterator begin() const { return m_DicDatas.begin(); }
   Values::const_iterator end() const { return m_DicDatas.end(); }
 

@@ -52,23 +52,27 @@ std::optional<std::string> Read(std::string_view path, FileHelper::LoadType load
   return resource ? std::optional(resource->Bytes()) : std::nullopt;
 }
 
-void WarnOfFailedRead(std::string_view operation, std::string_view path, FileHelper::LoadType loadType) {
-  if (path.empty() || loadType != FileHelper::LoadType::IO) return;
-  Log::Warning("FileLoader : {}() failed! filePath = {}, loadType = IO", operation, path);
+// A resource that is missing is no failure, nor is a read without a path.
+bool DeservesWarning(std::string_view path, FileHelper::LoadType loadType) {
+  return !path.empty() && loadType == FileHelper::LoadType::IO;
 }
 
 }  // namespace
 
 std::optional<std::string> FileHelper::ReadBytes(std::string_view filePath, LoadType loadType) {
   std::optional<std::string> bytes = Read(filePath, loadType);
-  if (!bytes) WarnOfFailedRead("ReadBytes", filePath, loadType);
+  if (!bytes && DeservesWarning(filePath, loadType)) {
+    Log::Warning("FileLoader : ReadBytes() failed! filePath = {0}, loadType = {1}", filePath, "IO");
+  }
   return bytes;
 }
 
 std::optional<std::string> FileHelper::ReadText(std::string_view filePath, LoadType loadType) {
   std::optional<std::string> text = Read(filePath, loadType);
   if (text) text = DecodeText(std::move(*text));
-  if (!text) WarnOfFailedRead("ReadText", filePath, loadType);
+  if (!text && DeservesWarning(filePath, loadType)) {
+    Log::Warning("FileLoader : ReadText() failed! filePath = {0}, loadType = {1}", filePath, "IO");
+  }
   return text;
 }
 

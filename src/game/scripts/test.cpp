@@ -16,7 +16,7 @@ void Test::OnFrame() {
   const Vec2 angles = (Input::PointerPosition() - lastFingerPos) * rotateSpeed * Clock::Delta();
   target->Turn(target->Up(), -angles.x);
   target->Turn(target->Right(), angles.y);
-  Log::Info("xAngle{}", angles.x);
-  Log::Info("yAngle{}", angles.y);
+  Log::Info("xAngle{0}", angles.x);
+  Log::Info("yAngle{0}", angles.y);
   cube->LookAt(target->Position());
 }

@@ -53,8 +53,8 @@ void DropIdAndAttributes(VoxStream& stream) {
 
 void VoxChunkReader::WalkFile(std::string_view bytes) {
   VoxStream stream(bytes);
-  for (char letter : stream.ReadBytes(kIdBytes)) Log::Info("voxelName is {}", letter);
-  Log::Info("versionNum is{}", stream.ReadInt32());
+  for (char letter : stream.ReadBytes(kIdBytes)) Log::Info("voxelName is {0}", letter);
+  Log::Info("versionNum is{0}", stream.ReadInt32());
   stream.ReadBytes(kIdBytes);
   const ChunkSizes main(stream);
   stream.Skip(main.content);
@@ -96,7 +96,7 @@ std::int64_t VoxChunkReader::ReadXYZI_CHUNK(VoxStream& stream) {
 std::int64_t VoxChunkReader::ReadRGBA_CHUNK(VoxStream& stream) {
   Log::Info("解析自定义调色板-------------------------------------------------------------");
   return ReadKnownChunk(stream, [&] {
-    std::ranges::copy(stream.ReadRecords<Color8>(custom_palette.size()), custom_palette.begin());
+    std::ranges::copy(stream.ReadRecords<VoxelPattle>(custom_palette.size()), custom_palette.begin());
     hasColors_ = true;
     OnColors();
   });
@@ -105,7 +105,7 @@ std::int64_t VoxChunkReader::ReadRGBA_CHUNK(VoxStream& stream) {
 std::int64_t VoxChunkReader::ReadPack_CHUNK(VoxStream& stream) {
   return ReadKnownChunk(stream, [&] {
     const int NumOfSizeAndXyziChunks = stream.ReadInt32();
-    Log::Info("NUMBER OF SIZE AND XYXI CHUNK IS {}", NumOfSizeAndXyziChunks);
+    Log::Info("NUMBER OF SIZE AND XYXI CHUNK IS {0}", NumOfSizeAndXyziChunks);
   });
 }
 

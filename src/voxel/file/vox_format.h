@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 
 namespace VoxelEngine2 {
@@ -22,6 +23,9 @@ struct FileVoxel {
   std::uint8_t ColorIndex() const { return color == 0 ? 0 : color - 1; }
 };
 static_assert(sizeof(FileVoxel) == 4 && alignof(FileVoxel) == 1, "Voxels are read in place from the file's bytes");
+
+// One entry of the palette as the file holds it: a byte each for r, g, b and a.
+using VoxelPattle = engine::Color8;
 
 // A file that cannot be read. what() is one line that says why.
 class VoxError : public std::runtime_error {

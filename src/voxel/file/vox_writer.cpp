@@ -52,9 +52,9 @@ std::string VoxelsChunk(std::span<const FileVoxel> voxels) {
 }
 
 std::string ColorsChunk(const Palette& palette) {
-  std::vector<Color8> colors;
-  for (const Color color : palette) colors.push_back(Color8::From(color));
-  return VoxChunk("RGBA", AsBytes<Color8>(colors));
+  std::vector<VoxelPattle> colors;
+  for (const Color color : palette) colors.push_back(VoxelPattle::From(color));
+  return VoxChunk("RGBA", AsBytes<VoxelPattle>(colors));
 }
 
 }  // namespace VoxelEngine2

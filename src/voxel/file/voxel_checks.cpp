@@ -8,7 +8,8 @@ using namespace engine;
 namespace VoxelEngine2 {
 
 void VoxelChecks::CheckRepeat(Vec3i cell) {
-  if (!posCached.emplace(cell.x, cell.y, cell.z).second) Log::Error("出现重复位置块{},{},{}", cell.x, cell.y, cell.z);
+  if (!posCached.emplace(cell.x, cell.y, cell.z).second)
+    Log::Error("出现重复位置块{0},{1},{2}", cell.x, cell.y, cell.z);
 }
 
 bool VoxelChecks::CheckRange(Vec3i cell, Vec3i size) {

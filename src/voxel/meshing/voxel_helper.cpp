@@ -123,7 +123,8 @@ std::vector<SubMesh> VoxelHelper::BuildPaintingChunk(PaintingGrid& grid, const P
 void VoxelHelper::CalculateFaceUVByNumber(int number, int firstVertex, std::span<Vec2> uv) {
   if (number < 0 || number >= uvNumMax * uvNumMax) Log::Error("CalculateFaceUVByNumber is out of size");
   const Vec2i glyph{number % uvNumMax, number / uvNumMax};
-  for (int i = 0; i < kQuadVertices; ++i) uv[firstVertex + i] = Vec2(glyph + kQuadCorners[i]) * uvStep;
+  constexpr CornerTable ao_conner = Change_AO_CONNER(FaceType::Front);
+  for (int i = 0; i < kQuadVertices; ++i) uv[firstVertex + ao_conner[i]] = Vec2(glyph + kQuadCorners[i]) * uvStep;
 }
 
 std::vector<VoxelHelper::SurfaceCell> VoxelHelper::FindSurface() const {
@@ -171,13 +172,14 @@ int VoxelHelper::BuildFaces(Vec3i cell, FaceSet faces, SubMesh& mesh) const {
 void VoxelHelper::CheckArround(const Slot* slot, const CubeFace& face, Color* colors) const {
   const Slot* const facing = slot + m_allBlocks.Offset(face.normal);
   const int up = m_allBlocks.Offset(face.up);
-  const int right = m_allBlocks.Offset(face.right);
+  const int right = m_allBlocks.Offset(face.reversed ? face.right : -face.right);  // As seen from outside.
+  const CornerTable ao_conner = Change_AO_CONNER(face.type);
   const Color shades[] = {colors[0], Darkened(colors[0])};
   for (int i = 0; i < kQuadVertices; ++i) {
     const int across = kQuadCorners[i].x ? right : -right;
     const int along = kQuadCorners[i].y ? up : -up;
     const bool touched = (facing[across] | facing[along] | facing[across + along]) != VoxelGrid::kEmpty;
-    colors[i] = shades[touched];
+    colors[ao_conner[i]] = shades[touched];
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -39,6 +40,18 @@ class VoxelHelper {
     std::vector<SubMesh> subMeshes;
     std::map<int, int> LogicLevelDict;  // The y of each sub-mesh's layer.
   };
+
+  // Which of a face's four vertices lies at each of kQuadCorners, for someone who looks at the face from outside.
+  using CornerTable = std::array<int, kQuadVertices>;
+
+  static constexpr CornerTable AO_CONNER(int leftdown, int leftup, int rightup, int rightdown) {
+    return {leftdown, leftup, rightup, rightdown};
+  }
+
+  // From outside, a face whose vertices run anticlockwise is seen mirrored.
+  static constexpr CornerTable Change_AO_CONNER(FaceType type) {
+    return FaceOf(type).reversed ? AO_CONNER(0, 1, 2, 3) : AO_CONNER(3, 2, 1, 0);
+  }
 
   VoxelHelper(const VoxelGrid& grid, const Palette& palette) : m_allBlocks(grid), custom_palette(palette) {}
 

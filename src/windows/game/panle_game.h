@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/game_respons.h"
@@ -24,7 +23,7 @@ class TriggerforPopu;
 // Each section below is one source file, panle_game_<section>.cpp.
 class Panle_Game : public Game::UI::BaseWindow {
  public:
-  static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_Game";
+  static constexpr Game::UI::UIResPathAttribute kResPath{"UIPrefabs/Common/Panel_Game"};
 
   // Neither has anything to do: an offer is taken by its button and leaves by its animator.
   void ClickDyProp() {}

@@ -18,7 +18,7 @@ class CenterOnTurnPage;
 // The tabs and clicks are in panle_menu.cpp, and the lists in panle_menu_lists.cpp.
 class Panle_Menu : public Game::UI::BaseWindow {
  public:
-  static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_Menu";
+  static constexpr Game::UI::UIResPathAttribute kResPath{"UIPrefabs/Common/Panel_Menu"};
 
   // Selects the tab "Gallery", "My Works" or "Scenes". Any other name does nothing.
   void ChoiceMenu(std::string_view name);

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,7 +17,7 @@ class TriggerforPopu;
 // The clicks and the ways out are in panel_create_scenery.cpp, the list and its guide in panel_create_scenery_list.cpp.
 class Panel_CreateScenery : public Game::UI::BaseWindow {
  public:
-  static constexpr std::string_view kResPath = "UIPrefabs/Common/Panel_CreateScenery";
+  static constexpr Game::UI::UIResPathAttribute kResPath{"UIPrefabs/Common/Panel_CreateScenery"};
 
   // Plays a video, after which the model is unlocked for good and opens for painting.
   void WatchtoUnlock(const std::string& selectName);

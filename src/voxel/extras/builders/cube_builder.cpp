@@ -21,10 +21,10 @@ void CubeBuilder::GenerateBox() {
 
 void CubeBuilder::OnColors() {
   for (size_t entry = 0; entry < Colors().size(); ++entry) {
-    const Color8 color = Color8::From(Colors()[entry]);
+    const VoxelPattle color = VoxelPattle::From(Colors()[entry]);
     if (!loggedColors_.insert(color).second) continue;
-    Log::Info("<color=#{:02X}{:02X}{:02X}{:02X}>在调色板{}位置获取颜色</color>", color.r, color.g, color.b, color.a,
-              entry);
+    const std::string hex = fmt::format("{:02X}{:02X}{:02X}{:02X}", color.r, color.g, color.b, color.a);
+    Log::Info("<color=#{0}>在调色板{1}位置获取颜色</color>", hex, entry);
   }
 }
 

@@ -10,6 +10,8 @@
 
 namespace VoxelEngine {
 
+using VoxelEngine2::VoxelPattle;
+
 // One voxel as read, in the builder's own axes.
 struct VoxelInfo {
   int x = 0, y = 0, z = 0;
@@ -35,7 +37,7 @@ class CubeBuilder : public engine::Component, public VoxelEngine2::VoxChunkReade
   void OnColors() override;
 
   std::map<int, std::vector<VoxelInfo>> sortBoxs;
-  std::set<engine::Color8> loggedColors_;
+  std::set<VoxelPattle> loggedColors_;
 };
 
 }  // namespace VoxelEngine

@@ -38,15 +38,15 @@ void VoxelExport::OnSize(Vec3i fileSize) { allBlocks = VoxelGrid(fileSize + 1); 
 void VoxelExport::OnVoxels(std::span<const FileVoxel> voxels) {
   VoxelChecks checks;
   for (const FileVoxel voxel : voxels) {
-    checks.CheckRepeat(voxel.Position());
-    if (VoxelChecks::CheckRange(voxel.Position(), allBlocks.Size()))
-      allBlocks.Set(voxel.Position(), voxel.ColorIndex());
+    const Vec3i cell = voxel.Position();
+    checks.CheckRepeat(cell);
+    if (VoxelChecks::CheckRange(cell, allBlocks.Size())) allBlocks.Set(cell, voxel.ColorIndex());
     AddSortedBox(voxel.y, {voxel.x, voxel.y, voxel.z, voxel.ColorIndex()});
   }
 }
 
 void VoxelExport::Dress(SceneObject& cube, const VoxelInfo& voxel, Color color) {
-  cube.SetName(fmt::format("{},{},{}", voxel.x, voxel.y, voxel.z));
+  cube.SetName(fmt::format("{0},{1},{2}", voxel.x, voxel.y, voxel.z));
   MeshView& view = cube.Require<MeshView>();
   view.material = Material::Of(shaders::kDiffuse);
   view.material->SetColor("_Color", color);

@@ -27,9 +27,9 @@ void CubeUV::OnFirstFrame() {
   const std::shared_ptr<const Mesh> mesh = meshFilter->mesh;
   if (!mesh) return;
   for (int i = 0; i < mesh->VertexCount(); ++i) {
-    Log::Info("顶点{}", Describe(mesh->Positions(), i));
-    Log::Info("UV{}", Describe(mesh->Uv(), i));
-    Log::Info("法线{}", Describe(mesh->Normals(), i));
+    Log::Info("顶点{0}", Describe(mesh->Positions(), i));
+    Log::Info("UV{0}", Describe(mesh->Uv(), i));
+    Log::Info("法线{0}", Describe(mesh->Normals(), i));
     CreateIns(i, mesh->Positions()[i]);
   }
 }
