@@ -60,6 +60,7 @@ TEST(Finish, TheModelIsReplayedAsItWasPaintedAndThenRewarded) {
   player.Tap("btn_next");
   player.ReachMenu();
   EXPECT_THAT(player.State().windows, UnorderedElementsAre("Panle_Menu", "Panel_Time"));
+  EXPECT_TRUE(player.Sees("strawberry/modle"));
   EXPECT_FALSE(player.Sees("strawberry/pro"));
   EXPECT_THAT(player.Cells(), IsEmpty());
 

@@ -103,7 +103,6 @@ TEST(MyWorks, ListsWhatWasBegunTheFurthestFirstAndTheFinishedLast) {
   player.Open("strawberry");
   player.Paint(1);
   player.ReachMenu();
-  const Names gallery = Cards(player);
 
   // From another category, since the works borrow the first page.
   Swipe(player, 900, 200);
@@ -118,7 +117,7 @@ TEST(MyWorks, ListsWhatWasBegunTheFurthestFirstAndTheFinishedLast) {
 
   player.Tap("Panel_Menu/Gallery");
   player.Wait(kGlideSeconds);
-  EXPECT_EQ(Cards(player), gallery);
+  ExpectPage(player, Catalogue()["days"][0]);
 }
 
 TEST(Settings, EachSwitchIsKeptAndGoesOnFromThereAtTheNextStart) {
