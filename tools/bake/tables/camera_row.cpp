@@ -37,11 +37,12 @@ int OpeningSize(Vec2 face) {
 int ShowDistance(const VoxelEngine2::VoxelGrid& grid) {
   const float viewSlope = std::tan(glm::radians(kShowFieldOfView / 2));
   const float halfWidthSine = std::sin(std::atan(viewSlope * kFreeWidth));
-  // The replay shows the face flat at the grid's front, nearer than the voxels at its sides.
-  float distance = (grid.Size().z + grid.Size().x / (viewSlope * kFreeWidth)) / 2;
+  // The replay shows the face flat at the grid's front, nearer than the voxels at its edges.
+  const Vec3 half = Vec3(grid.Size()) / 2.0f;
+  float distance = half.z + std::max(half.x / kFreeWidth, half.y / kFreeHeight) / viewSlope;
   CellBox{Vec3i(0), grid.Size() - 1}.ForEach([&](Vec3i cell) {
     if (!grid.ColorIndexAt(cell)) return;
-    const Vec3 farCorner = glm::abs(Vec3(cell) + 0.5f - Vec3(grid.Size()) / 2.0f) + 0.5f;
+    const Vec3 farCorner = glm::abs(Vec3(cell) + 0.5f - half) + 0.5f;
     const float radius = glm::length(Vec2(farCorner.x, farCorner.z));
     distance = std::max({distance, radius / halfWidthSine, radius + farCorner.y / (viewSlope * kFreeHeight)});
   });
