@@ -329,7 +329,7 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   engine::Task FlashSceneNUM(std::string number);
   engine::Task _Boom(engine::Vec3 point);
   void FindWithMagnifier();
-  void Calculation(std::vector<SceneBox*> candidates);
+  void Calculation(std::vector<SceneBox*> AllNumber_Magnifier);
   void CameraMove_Magnifier(std::span<SceneBox* const> adjs);
 
   // brush_steps.cpp

@@ -2,7 +2,7 @@
 
 namespace templates {
 
-// Makes the interface's root, windows and list items loadable under their resource paths.
+// Makes every template loadable under its resource path: the interface, the ads, the painting view and the scenes.
 void RegisterTemplates();
 
 }  // namespace templates

@@ -1,16 +1,11 @@
 #include "windows/panel_game_finish.h"
 
+#include "game/destinations.h"
 #include "game/game_manager.h"
 #include "windows/shortcuts.h"
 
 using namespace engine;
 using namespace Game::UI;
-
-namespace {
-
-constexpr int kToMenu = 0, kToScene = 1;
-
-}  // namespace
 
 void Panel_GameFinish::OnInit() {
   btn_next = Object().Child("btn_next");

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/animation/tween.h"
-#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/device/device.h"
 #include "framework/sound/sound_manager.h"
+#include "game/feedback_mail.h"
 #include "services/java/intents.h"
 #include "windows/widgets/localization_text.h"
 
@@ -25,7 +25,6 @@ constexpr std::string_view fiveStar = "Do you like our game?Please grade it~";
 
 constexpr std::string_view kApplicationId = "com.kelostudio.app.orvella";
 constexpr std::string_view kMailTag = "mendrix";
-constexpr std::string_view kMailBody = "邮件预设内容";
 
 void PlayCardSound() { Game::SoundManager::Instance().PlaySound2D("card_button"); }
 
@@ -74,15 +73,8 @@ void Panel_Star::openAPPinMarket() {
   Device::IsAndroid() ? services::StartViewIntent(page) : Device::OpenAddress(page);
 }
 
-void Panel_Star::SendEmail_OP() {
-  Device::OpenAddress(fmt::format("mailto:{}?subject={}&body={}{}", emailaddres, MyEscapeURL(kMailTag),
-                                  MyEscapeURL(kMailBody), kMailTag));
-}
+void Panel_Star::SendEmail_OP() { OpenFeedbackLink(emailaddres, kMailTag); }
 
-void Panel_Star::SendEmail() {
-  Log::Info("=============================={}", emailaddres);
-  services::StartSendToIntent(emailaddres, "[USERFEED]Android Test Feedback", "We will get your suggestion!");
-  Log::Info(">>>>>>>>>>>>>>>>>>>>>{}", emailaddres);
-}
+void Panel_Star::SendEmail() { StartFeedbackIntent(emailaddres); }
 
-std::string Panel_Star::MyEscapeURL(std::string_view url) { return ReplaceAll(EscapeUrl(url), "+", "%20"); }
+std::string Panel_Star::MyEscapeURL(std::string_view url) { return EscapeUrl(url); }

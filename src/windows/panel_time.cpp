@@ -16,8 +16,6 @@ using namespace Game::UI;
 
 namespace {
 
-// The bar's place in the menu, and in the other views.
-constexpr Vec2 left{261, -93}, mid{540, -110};
 constexpr float kGainSeconds = 0.99f;
 
 // "hh:mm:ss", after "-" when it is negative and after the days and a point when it has any.

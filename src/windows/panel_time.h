@@ -9,6 +9,9 @@ class Panel_Time : public Game::UI::BaseWindow {
  public:
   static constexpr Game::UI::UIResPathAttribute kResPath{"UIPrefabs/Common/Panel_Time"};
 
+  // The bar's place from the top left corner: in the menu, and in the other views.
+  static constexpr engine::Vec2 left{261, -93}, mid{540, -110};
+
  private:
   void OnInitProperty(Game::UI::UIWindowProperty& property) override;
   void OnInit() override;

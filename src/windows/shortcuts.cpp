@@ -1,26 +1,20 @@
 #include "windows/shortcuts.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
-#include <stdexcept>
 
 #include "analytics/events/dic_enmy.h"
 #include "analytics/sdk_manager_test.h"
-#include "engine/resources/template.h"
-#include "framework/resources/resource_manager.h"
 #include "framework/sound/sound_define.h"
 #include "framework/sound/sound_manager.h"
 #include "game/game_manager.h"
+#include "game/require_template.h"
 
 using namespace engine;
 
 void PlayButtonSound() { Game::SoundManager::Instance().PlaySound2D(Game::SoundDefine::button); }
 
 SceneObject& MakeItem(std::string_view templatePath, SceneObject& list) {
-  const auto item = Game::ResourceManager::Instance().Load<Template>(templatePath);
-  if (!item) throw std::logic_error(fmt::format("there is no template \"{}\"", templatePath));
-  return item->Instantiate(&list);
+  return RequireTemplate(templatePath)->Instantiate(&list);
 }
 
 void ReportStageEvent(std::string_view id, const services::EventParams& details) {

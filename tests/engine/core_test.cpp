@@ -25,7 +25,7 @@ TEST(Text, NumbersMustFillTheTextAndFit) {
 }
 
 TEST(Text, UrlEscapingSurvivesARoundTrip) {
-  EXPECT_EQ(EscapeUrl("a b&c=é"), "a+b%26c%3D%C3%A9");
+  EXPECT_EQ(EscapeUrl("a b&c=é"), "a%20b%26c%3D%C3%A9");
   EXPECT_EQ(UnescapeUrl("a+b%26c%3D%C3%A9"), "a b&c=é");
   EXPECT_EQ(UnescapeUrl("%zz%4"), "%zz%4");
 }

@@ -34,9 +34,6 @@ struct FirstOpenEventResponse {
   RECORD_FIELDS(status);
 };
 
-// Good in a path as well as in a query, where "+" would do for a space.
-std::string PercentEncode(std::string_view text) { return ReplaceAll(EscapeUrl(text), "+", "%20"); }
-
 NetworkUtils::Callback KeepResult(std::string_view logLine) {
   return [logLine](bool accepted) {
     Log::Info("{}{}", logLine, TruthText(accepted));
@@ -106,7 +103,7 @@ void NetworkUtils::reportKRXTFirstOpenWithParams(const std::string& appId, const
   };
   if (appleATT) query["track_type"] = "ATT";
 
-  std::string url = fmt::format("{}/tracker/firstopen/{}?{}", tracker, PercentEncode(appId),
+  std::string url = fmt::format("{}/tracker/firstopen/{}?{}", tracker, EscapeUrl(appId),
                                 buildSignedFirstOpenEventParam(std::move(query), appId));
   Game::CoroutineController::Instance().StartTask(doTheFirstOpenLogRequest(std::move(url), std::move(callback)));
 }
@@ -126,7 +123,7 @@ std::string NetworkUtils::buildSignedFirstOpenEventParam(Query query, std::strin
   Query signedPairs = query;
   signedPairs.emplace(FirstCharacters(appId, kSigningKeyLength), query["rd"]);
   query["sign"] = Md5Sum(buildParamStr(signedPairs));
-  for (std::string& value : std::views::values(query)) value = PercentEncode(value);
+  for (std::string& value : std::views::values(query)) value = EscapeUrl(value);
   return buildParamStr(query);
 }
 

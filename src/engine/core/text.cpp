@@ -62,8 +62,8 @@ std::string EscapeUrl(std::string_view text) {
   for (const char c : text) {
     const bool unreserved = IsBetween(c, 'a', 'z') || IsBetween(c, 'A', 'Z') || IsBetween(c, '0', '9') ||
                             std::string_view("-._~").find(c) != text.npos;
-    if (unreserved || c == ' ') {
-      result += unreserved ? c : '+';
+    if (unreserved) {
+      result += c;
     } else {
       result += fmt::format("%{:02X}", static_cast<unsigned char>(c));
     }

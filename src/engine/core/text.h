@@ -25,7 +25,7 @@ std::string_view FirstCharacters(std::string_view text, int count);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
-// Percent-encodes the text for a URL's query; a space becomes "+".
+// Percent-encodes the text for any part of a URL. A space becomes "%20": only some readers take "+" for one.
 std::string EscapeUrl(std::string_view text);
 
 // Undoes EscapeUrl. A "%" that starts no escape stays.

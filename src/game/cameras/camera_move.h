@@ -43,7 +43,8 @@ class CameraMove : public engine::Component {
 
   // Takes every model's camera values from the tables.
   void Initdate();
-  // The background: 0 for the gallery, 1 for the other menu pages, 2 for painting.
+  // The background of the gallery, of the menu's other pages, or of painting.
+  static constexpr int kGalleryBackground = 0, kMenuBackground = 1, kPaintingBackground = 2;
   void SetCamareColor(int panel);
   // The painting view; or, at a progress of exactly 1, the finished view.
   void SetCamera(const std::string& model, float progress);

@@ -9,6 +9,7 @@
 #include "engine/rendering/camera.h"
 #include "engine/ui/pointer/pointer_system.h"
 #include "game/cameras/finger_point.h"
+#include "game/destinations.h"
 #include "game/game_manager.h"
 
 using namespace engine;
@@ -48,7 +49,7 @@ void CameraMove_CreateScenery::Onint() {
 }
 
 void CameraMove_CreateScenery::Return_Menu_Create(int target) {
-  if (target != -1) Input::SetMultiTouchEnabled(false);
+  if (target != kToUnlockedModel) Input::SetMultiTouchEnabled(false);
 }
 
 void CameraMove_CreateScenery::Update_CreatScene() {

@@ -22,7 +22,7 @@ class CameraMove_CreateScenery : public engine::Component {
 
   void Onint();
   void Update_CreatScene();
-  // Target -1 goes on to painting, which needs multi-touch to stay on.
+  // Switches multi-touch off, unless the way leads to a model that has just been unlocked.
   void Return_Menu_Create(int target);
 
   // Flies to a point, deaf to input on the way. `onStart` runs at once, `endfuc` when the rig has arrived.

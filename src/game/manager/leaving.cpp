@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "analytics/events/dic_enmy.h"
 #include "analytics/sdk_manager_test.h"
 #include "engine/input/input.h"
 #include "engine/rendering/particle_effect.h"
 #include "game/cameras/camera_move.h"
+#include "game/destinations.h"
 #include "game/game_manager.h"
 #include "game/manager/shortcuts.h"
 
@@ -75,8 +75,8 @@ Task GameManager::Return_Async(int target) {
   co_await NextFrame();
 
   windows->Hide(GameWindow::Loading);
-  if (target == 0) co_return ShowMenu();
-  cameraMove->SetCamareColor(1);
+  if (target == kToMenu) co_return ShowMenu();
+  cameraMove->SetCamareColor(CameraMove::kMenuBackground);
   InitScene(SceneOf(CurrentName), "1");
 }
 

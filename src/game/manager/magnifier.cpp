@@ -37,11 +37,11 @@ void GameManager::FindWithMagnifier() {
   PlayEffect("prompt");
 }
 
-void GameManager::Calculation(std::vector<SceneBox*> candidates) {
-  CountNeighbours(candidates);
-  std::ranges::stable_sort(candidates,
+void GameManager::Calculation(std::vector<SceneBox*> AllNumber_Magnifier) {
+  CountNeighbours(AllNumber_Magnifier);
+  std::ranges::stable_sort(AllNumber_Magnifier,
                            [](const SceneBox* a, const SceneBox* b) { return a->CopareToadjacent(*b) < 0; });
-  CameraMove_Magnifier(candidates);
+  CameraMove_Magnifier(AllNumber_Magnifier);
 }
 
 // Of two cells that are equally lonely, one that the player cannot see yet is the better hint.

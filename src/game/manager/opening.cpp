@@ -1,7 +1,6 @@
 // Opening a model: its files, its meshes and the quads that catch the player's touches.
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "analytics/events/dic_enmy.h"
 #include "analytics/events/kelo_event.h"
@@ -12,11 +11,10 @@
 #include "engine/physics/box_collider.h"
 #include "engine/rendering/mesh_view.h"
 #include "engine/rendering/world_text.h"
-#include "engine/resources/template.h"
-#include "framework/resources/resource_manager.h"
 #include "game/game_manager.h"
 #include "game/manager/cell_check.h"
 #include "game/manager/shortcuts.h"
+#include "game/require_template.h"
 
 using namespace engine;
 
@@ -24,12 +22,6 @@ namespace {
 
 // The lowest cells are centred on height 0.
 constexpr Vec3 kGroundPosition{0, -0.5f, 0};
-
-std::shared_ptr<Template> RequireTemplate(const std::string& path) {
-  auto found = Game::ResourceManager::Instance().Load<Template>(path);
-  if (!found) throw std::logic_error("there is no template \"" + path + "\"");
-  return found;
-}
 
 SceneBox MakeCell(const VoxelInfo& record, int layer, SceneObject& quad) {
   const Vec3 position{record.x, record.y, record.z};

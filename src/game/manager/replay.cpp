@@ -1,9 +1,9 @@
 // The finish: the model is painted again in the player's order, and turns 3-D.
 
 #include <algorithm>
-#include <ranges>
+#include <unordered_map>
+#include <utility>
 
-#include "analytics/events/dic_enmy.h"
 #include "analytics/sdk_manager_test.h"
 #include "engine/core/log.h"
 #include "engine/rendering/camera.h"

@@ -55,7 +55,6 @@ class EventParams {
 
   // A name that is already there keeps its place and takes the new value.
   void Add(std::string_view name, EventValue value);
-  void Clear() { pairs_.clear(); }
 
   auto begin() const { return pairs_.begin(); }
   auto end() const { return pairs_.end(); }

@@ -14,10 +14,10 @@ namespace {
 
 using namespace engine;
 
-constexpr char kViewAction[] = "android.intent.action.VIEW";
-constexpr char kSendToAction[] = "android.intent.action.SENDTO";
-constexpr char kSubjectExtra[] = "android.intent.extra.SUBJECT";
-constexpr char kTextExtra[] = "android.intent.extra.TEXT";
+constexpr char kViewAction[] = "view";
+constexpr char kSendToAction[] = "send to";
+constexpr char kSubjectExtra[] = "subject";
+constexpr char kTextExtra[] = "text";
 constexpr std::string_view kMailScheme = "mailto:";
 
 JavaRef DefaultLocale() {
@@ -62,10 +62,7 @@ void RegisterIntent() {
 }
 
 std::string MailAddress(const JavaObject& intent) {
-  // Mail programs do not read "+" as a space.
-  const auto extra = [&](const char* name) {
-    return ReplaceAll(EscapeUrl(intent.Call<std::string>("getStringExtra", name)), "+", "%20");
-  };
+  const auto extra = [&](const char* name) { return EscapeUrl(intent.Call<std::string>("getStringExtra", name)); };
   const auto recipient = intent.Call<std::string>("getDataString");
   return fmt::format("{}{}?subject={}&body={}", recipient.starts_with(kMailScheme) ? "" : kMailScheme, recipient,
                      extra(kSubjectExtra), extra(kTextExtra));
@@ -83,7 +80,7 @@ void StartActivity(JavaRef intent) {
 }
 
 JavaRef NewActivity() {
-  const JavaRef activity = JavaObject::Make("android.app.Activity");
+  const JavaRef activity = JavaObject::Make("Activity");
   activity->Define("startActivity", StartActivity);
   return activity;
 }

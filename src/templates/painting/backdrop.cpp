@@ -1,10 +1,10 @@
 // The ground and the sky of the finished view. They meet in one colour, so no horizon line shows.
 
-#include "engine/rendering/built_in_shaders.h"
 #include "engine/rendering/light.h"
 #include "engine/rendering/mesh_view.h"
 #include "engine/rendering/shapes.h"
 #include "templates/painting/painting.h"
+#include "templates/theme/sky.h"
 
 using namespace engine;
 
@@ -68,12 +68,6 @@ Node Sun() {
 
 Node Ground() { return Node("Plane", Floor(), Sun()); }
 
-std::shared_ptr<Material> FinishedSky() {
-  auto sky = Material::Of(shaders::kSky);
-  sky->SetColor("_TopColor", kZenith);
-  sky->SetColor("_HorizonColor", kHorizon);
-  sky->SetColor("_BottomColor", kHorizon);
-  return sky;
-}
+std::shared_ptr<Material> FinishedSky() { return Sky(kZenith, kHorizon, kHorizon); }
 
 }  // namespace templates

@@ -6,12 +6,12 @@
 
 #include "data/record/json.h"
 #include "engine/physics/box_collider.h"
-#include "engine/rendering/built_in_shaders.h"
 #include "engine/rendering/light.h"
 #include "engine/resources/assets.h"
 #include "engine/resources/template.h"
 #include "game/scenery/assets_creat_scene.h"
 #include "templates/scenery/voxel_shape.h"
+#include "templates/theme/sky.h"
 #include "voxel/diorama/diorama.h"
 #include "voxel/voxel_resources.h"
 
@@ -77,18 +77,10 @@ Node SceneNode(const Diorama& scene) {
               Sun(scene));
 }
 
-std::shared_ptr<Material> SkyMaterial(const Diorama::Sky& colors) {
-  auto sky = Material::Of(shaders::kSky);
-  sky->SetColor("_TopColor", colors.top);
-  sky->SetColor("_HorizonColor", colors.horizon);
-  sky->SetColor("_BottomColor", colors.bottom);
-  return sky;
-}
-
 std::shared_ptr<AssetsCreatScene> CameraLooks(const std::vector<Diorama>& scenes) {
   auto looks = std::make_shared<AssetsCreatScene>();
   for (const Diorama& scene : scenes) {
-    looks->SkyBox.push_back(SkyMaterial(scene.sky));
+    looks->SkyBox.push_back(Sky(scene.sky.top, scene.sky.horizon, scene.sky.bottom));
     looks->Postion.push_back(FromEuler(scene.camera.Angles()) * kForward * -scene.cameraDistance);
     looks->Rotation.push_back(scene.camera.Angles());
     looks->CameraClearFlags.push_back(ClearMode::Sky);

@@ -4,6 +4,7 @@
 #include "templates/theme/motion.h"
 #include "templates/theme/pieces.h"
 #include "templates/windows/windows.h"
+#include "windows/panel_time.h"
 
 namespace templates {
 
@@ -11,15 +12,12 @@ using namespace engine;
 
 namespace {
 
-// Where the window puts the bar, from the top left corner.
-constexpr Vec2 kInMenu{261, -93}, kElsewhere{540, -110};
 constexpr float kBrushX = -176;
 
-// The window reads the two numbers back, so they must be numbers from the start.
 Node Bar() {
   return Card("StepTime", {460, 108}, 44)
       .Anchor(kTopLeft)
-      .At(kInMenu.x, kInMenu.y)
+      .At(Panel_Time::left.x, Panel_Time::left.y)
       .Add(Icon("brush", 84).At(kBrushX, 0), Figure("stepnumber", "0", Type{44}.Right(), {150, 56}).At(-45, 18),
            Figure("of", "/", kSmall, {24, 50}).At(46, 15), Figure("limt", "1", kSmall.Left(), {130, 50}).At(127, 14),
            Group("btn_time", {196, 18}).At(-26, -27).Add(ProgressBar("pro", {196, 18}, {})),
@@ -41,8 +39,8 @@ Node BrushStepWindow() {
       .Add(Bar(),
            VideoOfferPopup("Popup", {"Out of brush strokes", "They refill over time, or get more right now.", "brush",
                                      "Watch_boom", "close_pop"}),
-           NoVideoPopup("watch", "close"), StepsGained("HuaBi_amin", kElsewhere),
-           StepsGained("HuaBi_amin_time", kInMenu));
+           NoVideoPopup("watch", "close"), StepsGained("HuaBi_amin", Panel_Time::mid),
+           StepsGained("HuaBi_amin_time", Panel_Time::left));
 }
 
 }  // namespace templates

@@ -1,51 +1,34 @@
 #include "templates/windows/props.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/ui/button.h"
 #include "templates/theme/controls.h"
 #include "templates/theme/dialogs.h"
 #include "templates/theme/motion.h"
 #include "templates/theme/pieces.h"
+#include "windows/game/prop_rows.h"
 
 namespace templates {
 
 using namespace engine;
+using namespace prop_motion;
 
 namespace {
 
-struct Prop {
-  std::string picture;
+struct PropLook {
+  const PropRow& names;
+  const char* picture;
   TextKey title;
   TextKey explanation;
-  // The names under which the window looks for the prop's parts.
-  std::string button, stock, popup, watchButton, offer;
-  // The objects between an offer's "animation" and the label of its amount, innermost first.
-  std::vector<std::string> amountHolders;
 };
 
-const Prop kBucket{"bucket",
-                   "Paint bucket",
-                   "Fills every cell of one number at once.",
-                   "Btn_Paintbucket",
-                   "Text",
-                   "Popup_bucket",
-                   "Watch_bucket",
-                   "Paintbucket_ani",
-                   {"Bucket"}};
-const Prop kMagnifier{"magnifier",     "Magnifier", "Finds a cell that you have missed.",
-                      "Btn_Magnifier", "Text (1)",  "Popup_light",
-                      "Watch_light",   "Light_ani", {"Mang", "bucket"}};
-const Prop kBomb{"bomb",       "Paint bomb", "Paints a whole area in one burst.",
-                 "Btn_Boom",   "Text (1)",   "Popup_boom",
-                 "Watch_boom", "Boom_ani",   {"Mang", "bucket"}};
+constexpr PropLook kBucket{RowOf(Prop::Bucket), "bucket", "Paint bucket", "Fills every cell of one number at once."};
+constexpr PropLook kMagnifier{RowOf(Prop::Magnifier), "magnifier", "Magnifier", "Finds a cell that you have missed."};
+constexpr PropLook kBomb{RowOf(Prop::Bomb), "bomb", "Paint bomb", "Paints a whole area in one burst."};
 
 constexpr float kButtonDiameter = 144;
 constexpr float kButtonPitch = 210;
-
-// The animator states that the window names.
-constexpr const char* kResting = "New State";
-constexpr const char* kNudging = "New State 0";
-constexpr const char* kGaining = "Btn_Paintbucket";
 
 void Rest(SceneObject& button, float) { Tilt(button.Child("icon"), 0); }
 
@@ -78,29 +61,29 @@ Node During(const char* state, Node node) {
   return Shown(isPlaying, node.Inactive());
 }
 
-Node PropButton(const Prop& prop) {
+Node PropButton(const PropLook& prop) {
   constexpr Vec2 kBadge{58, -56};
-  return Pressable(RoundFace(prop.button, kButtonDiameter))
+  return Pressable(RoundFace(std::string(prop.names.button), kButtonDiameter))
       .Anchor(kBottom)
       // The rim sets the button off from the white cells that pass under it.
       .Add(Art("rim", "ring", Vec2(kButtonDiameter + 6), kLavender),
            SwitchedOff(Touchable(Art("choiceed", "round_card", Vec2(kButtonDiameter * 1.4f), kGold))),
            Icon(prop.picture, 112).Named("icon"), Pill("badge", kBerry, {72, 48}).At(kBadge.x, kBadge.y),
-           Figure(prop.stock, "0", Type{32, kWhite}, {60, 44}).At(kBadge.x, kBadge.y),
+           Figure(std::string(prop.names.stockLabel), "0", Type{32, kWhite}, {60, 44}).At(kBadge.x, kBadge.y),
            During(kGaining, Group("fly", Vec2(256)).Add(Rays(520), Icon(prop.picture, 256))))
       .With<Animator>([](Animator& animator) {
         animator.states = {{kResting, 0, Rest}, {kGaining, 1.3f, Gain}};
-        animator.transitions = {{"", kGaining, "get"}, {kGaining, kResting}};
+        animator.transitions = {{"", kGaining, kGain}, {kGaining, kResting}};
       });
 }
 
-// The window sets "set" and "return" together, so the way back waits for the nudge to end.
+// The window sets kNudge and kRest together, so the way back waits for the nudge to end.
 Node Nudged(Node button) {
   return button.Add(During(kNudging, Art("GameObject", "ring", Vec2(kButtonDiameter), kPink)))
       .With<Animator>([](Animator& animator) {
         animator.states.push_back({kNudging, 2.1f, Nudge});
-        animator.transitions.push_back({kResting, kNudging, "set"});
-        animator.transitions.push_back({kNudging, kResting, "return", true});
+        animator.transitions.push_back({kResting, kNudging, kNudge});
+        animator.transitions.push_back({kNudging, kResting, kRest, true});
       });
 }
 
@@ -118,18 +101,23 @@ void SlideOut(SceneObject& offer, float t) {
   if (t >= 1) offer.SetActive(false);
 }
 
-Node Offer(const Prop& prop) {
-  constexpr float kDiameter = 180;
-  Node amount = Figure("Text", "+1", kCaption.In(kWhite), {76, 52}).At(26, 0);
-  for (const std::string& holder : prop.amountHolders) amount = Group(holder).Add(amount);
+// The label at that path from the offer, inside the holders that lie between it and the offer's "animation".
+Node Amount(std::string_view path) {
+  const std::vector<std::string> names = Split(path, '/');
+  Node amount = Figure(names.back(), "+1", kCaption.In(kWhite), {76, 52}).At(26, 0);
+  for (size_t holder = names.size() - 2; holder > 0; --holder) amount = Group(names[holder]).Add(amount);
+  return amount;
+}
 
+Node Offer(const PropLook& prop) {
+  constexpr float kDiameter = 180;
   Node bubble =
       Touchable(RoundFace("animation", kDiameter))
           .Add(Art("track", "ring", Vec2(kDiameter), kLilac),
                Filling(Fill::Radial, Art("line", "ring", Vec2(kDiameter), kGold)), Icon(prop.picture, 120).At(0, 6),
                Pill("badge", kGreen, {156, 58}).At(0, -88).Add(Glyph("video", 42, kWhite).At(-40, 0)),
-               amount.At(0, -88));
-  return Group(prop.offer, Vec2(kDiameter))
+               Amount(prop.names.offerLabel).At(0, -88));
+  return Group(std::string(prop.names.offer), Vec2(kDiameter))
       .Anchor(kTopRight)
       .At(-126, -440)
       .Inactive()
@@ -137,12 +125,13 @@ Node Offer(const Prop& prop) {
       .With<Button>()
       .With<Animator>([](Animator& animator) {
         animator.states = {{"in", 0.45f, SlideIn}, {"hover", 2.2f, Hover, true}, {"out", 0.45f, SlideOut}};
-        animator.transitions = {{"", "out", "out"}, {"in", "hover"}};
+        animator.transitions = {{"", "out", kLeave}, {"in", "hover"}};
       });
 }
 
-Node OfferPopup(const Prop& prop) {
-  return VideoOfferPopup(prop.popup, {prop.title, prop.explanation, prop.picture, prop.watchButton, "Pop_close"});
+Node OfferPopup(const PropLook& prop) {
+  return VideoOfferPopup(std::string(prop.names.popup), {prop.title, prop.explanation, prop.picture,
+                                                         std::string(prop.names.watchButton), "Pop_close"});
 }
 
 }  // namespace

@@ -8,12 +8,6 @@
 using namespace engine;
 using namespace Game::UI;
 
-namespace {
-
-constexpr int kPaintingBackground = 2;
-
-}  // namespace
-
 void Panle_Game::OnInit() {
   Object().Child("FullSceEffect/Image").SetActive(false);
   InitProgress();
@@ -24,7 +18,7 @@ void Panle_Game::OnInit() {
 void Panle_Game::OnBeforeShow(const WindowContext&) {
   const GameManager& game = GameManager::Instance();
   AdMgr::ShowOrHideBannerAD(true);
-  game.cameraMove->SetCamareColor(kPaintingBackground);
+  game.cameraMove->SetCamareColor(CameraMove::kPaintingBackground);
   PlaceProgress();
   ResetProps(!game.IsComplet());
   colorparent->SetActive(!game.IsComplet());

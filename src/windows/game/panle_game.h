@@ -125,7 +125,10 @@ class Panle_Game : public Game::UI::BaseWindow {
   static void AnswerPopup(const PropControls& controls);
   void DisarmAllBut(Prop prop);
 
+  // The guide first points at the bucket, and then explains it on a card until the player has confirmed that.
   void ShowpPropguide();
+  void CloseProp();
+  void ShowPropGuide_ani(bool show);
   void ClosePropGuide_ani();
   // Draws the eye to the magnifier whenever the player has not painted for a while.
   engine::Task ShotColor();

@@ -9,11 +9,11 @@
 #include "windows/shortcuts.h"
 
 using namespace engine;
+using prop_motion::kLeave;
 
 namespace {
 
 constexpr char kOfferTask[] = "Paintbucket_in_IE";
-constexpr char kLeave[] = "out";
 
 constexpr int kSecondsBetweenOffers = 100;
 constexpr float kProgressOfEarlyOffer = 0.5f;

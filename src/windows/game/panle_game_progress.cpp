@@ -4,6 +4,7 @@
 
 #include "analytics/events/app_flyer_event.h"
 #include "game/cameras/camera_move.h"
+#include "game/destinations.h"
 #include "game/game_manager.h"
 #include "windows/game/panle_game.h"
 #include "windows/shortcuts.h"
@@ -13,7 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kBarAlone{-4, -126}, kBarUnderBrushSteps{-4, -238};
-constexpr int kToMenu = 0;
 
 // No bucket or bomb is at work, and the camera is not flying to a cell.
 bool IsViewAtRest() {

@@ -9,14 +9,11 @@
 #include "windows/widgets/triggerfor_popu.h"
 
 using namespace engine;
+using namespace prop_motion;
 
 namespace {
 
 constexpr float kIdleSecondsBeforeNudge = 20;
-
-// The states and triggers of the buttons' animators.
-constexpr char kResting[] = "New State", kNudging[] = "New State 0", kGaining[] = "Btn_Paintbucket";
-constexpr char kGain[] = "get", kNudge[] = "set", kRest[] = "return";
 
 bool AreCellsWaiting() { return GameManager::Instance().IsUseprop() && GameManager::Instance().FlashSceneing; }
 
@@ -133,8 +130,8 @@ void Panle_Game::OnClickBucket() {
   const PropControls& bucket = Controls(Prop::Bucket);
   bucket.ShowArmed(bucket.hasStock);
   const bool hasSeenGuide = game.UsePaintbucket();
-  if (!hasSeenGuide) Guide_Animation_Panle->SetActive(true);
-  guide_.Close(*bucket.button);
+  ShowPropGuide_ani(!hasSeenGuide);
+  CloseProp();
   DisarmAllBut(Prop::Bucket);
 }
 
@@ -186,6 +183,12 @@ void Panle_Game::DisarmAllBut(Prop prop) {
 // The bucket's guide and the magnifier's nudge
 
 void Panle_Game::ShowpPropguide() { guide_.Show(*Controls(Prop::Bucket).button, *panelCanvas()); }
+
+void Panle_Game::CloseProp() { guide_.Close(*Controls(Prop::Bucket).button); }
+
+void Panle_Game::ShowPropGuide_ani(bool show) {
+  if (show) Guide_Animation_Panle->SetActive(true);
+}
 
 void Panle_Game::ClosePropGuide_ani() {
   Guide_Animation_Panle->SetActive(false);

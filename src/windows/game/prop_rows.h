@@ -71,3 +71,17 @@ inline constexpr std::array<PropRow, 3> kPropRows = {{
      .reportOfferShown = AppFlyerEvent::Item_bomb_5_AD_Show,
      .reportOfferTaken = AppFlyerEvent::Item_bomb_5_AD_Start},
 }};
+
+constexpr const PropRow& RowOf(Prop prop) { return kPropRows[static_cast<size_t>(prop)]; }
+
+// What the window and the animators in its template have agreed on.
+namespace prop_motion {
+
+// A button's states, and the triggers that lead to them.
+inline constexpr char kResting[] = "New State", kNudging[] = "New State 0", kGaining[] = "Btn_Paintbucket";
+inline constexpr char kRest[] = "return", kNudge[] = "set", kGain[] = "get";
+
+// The trigger that sends an offer away.
+inline constexpr char kLeave[] = "out";
+
+}  // namespace prop_motion

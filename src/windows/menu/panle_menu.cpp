@@ -21,7 +21,11 @@ struct Tab {
   int cameraColor;
 };
 
-constexpr Tab kTabs[] = {{"Gallery", "Gallery", 0}, {"My Works", "MyWorks", 1}, {"Scenes", "Scenes", 1}};
+constexpr Tab kTabs[] = {
+    {"Gallery", "Gallery", CameraMove::kGalleryBackground},
+    {"My Works", "MyWorks", CameraMove::kMenuBackground},
+    {"Scenes", "Scenes", CameraMove::kMenuBackground},
+};
 constexpr const Tab *kGallery = &kTabs[0], *kMyWorks = &kTabs[1], *kScenes = &kTabs[2];
 
 const Tab* FindTab(std::string_view name) {

@@ -12,6 +12,7 @@
 #include "engine/rendering/camera.h"
 #include "framework/ui/ui_manager.h"
 #include "game/cameras/camera_move_create_scenery.h"
+#include "game/destinations.h"
 #include "game/game_manager.h"
 #include "windows/menu/panle_menu.h"
 #include "windows/shortcuts.h"
@@ -100,8 +101,8 @@ void Panel_CreateScenery::OnClickCollider(SceneObject& go) {
 
   const std::string& name = go.Name();
   if (go.Tag() == "UI_Scene_Model") return OnClickModel(go);
-  if (name == "btn_backtoScenes") return LeaveForMenu(Exit::ScenesOrModel, kScenesTab);
-  if (name == "Btn_Choosemodel") return LeaveForMenu(Exit::Gallery, kGalleryTab);
+  if (name == "btn_backtoScenes") return LeaveForMenu(kToScenesOrModel, kScenesTab);
+  if (name == "Btn_Choosemodel") return LeaveForMenu(kToGallery, kGalleryTab);
   if (name == "btn_add") return ShowList(true);
   if (name == "Btn_Close") return ShowList(false);
   OnClickPopups(name);
@@ -119,7 +120,7 @@ void Panel_CreateScenery::OnClickModel(SceneObject& go) {
   const auto item = items.find(name);
   if (item == items.end()) return;
   if (item->second.Watch) return OfferUnlock(name);
-  if (item->second.pro < 1) return LeaveForModel(Exit::ScenesOrModel, name);
+  if (item->second.pro < 1) return LeaveForModel(kToScenesOrModel, name);
 
   SelectModel = name;
   game.GetModel(name);
@@ -213,7 +214,7 @@ void Panel_CreateScenery::OnVideoEnd(const std::string& name, bool isRewarded) {
 
   game.GetUserDate().Loadeds[name] = "Y";
   game.GetUserDate().WatchedtoUnlocked[name] = true;
-  LeaveForModel(Exit::UnlockedModel, name);
+  LeaveForModel(kToUnlockedModel, name);
   FlattenCamera();
   game.RestartVideoCoolDown();
   AppFlyerEvent::UnlockModel_N_AD_End(name);
@@ -221,23 +222,23 @@ void Panel_CreateScenery::OnVideoEnd(const std::string& name, bool isRewarded) {
 
 // The ways out
 
-void Panel_CreateScenery::LeaveScene(Exit exit) {
+void Panel_CreateScenery::LeaveScene(int destination) {
   SelectModel.clear();
   GameRespons::DeleCurrentTrans();
   GameRespons::ClearSceneModel();
   GameManager::Instance().SenEvent_Return();
-  GameRespons::Return_Create(static_cast<int>(exit));
+  GameRespons::Return_Create(destination);
 }
 
-void Panel_CreateScenery::LeaveForMenu(Exit exit, const std::string& tab) {
-  LeaveScene(exit);
+void Panel_CreateScenery::LeaveForMenu(int destination, const std::string& tab) {
+  LeaveScene(destination);
   UIManager::Instance().ShowWindow<Panle_Menu>(WindowContext(tab));
   Hide();
   FlattenCamera();
 }
 
-void Panel_CreateScenery::LeaveForModel(Exit exit, const std::string& name) {
-  LeaveScene(exit);
+void Panel_CreateScenery::LeaveForModel(int destination, const std::string& name) {
+  LeaveScene(destination);
   Hide();
   GameManager::Instance().InitMap(name);
 }

@@ -40,9 +40,6 @@ class Panel_CreateScenery : public Game::UI::BaseWindow {
     bool Watch = false;  // It is locked.
   };
 
-  // Where the player goes from here, as GameRespons::Return_Create tells it.
-  enum class Exit { UnlockedModel = -1, ScenesOrModel = 0, Gallery = 1 };
-
   void OnInitProperty(Game::UI::UIWindowProperty&) override {}
   void OnInit() override;
   void OnBeforeShow(const Game::UI::WindowContext& showData) override;
@@ -57,9 +54,9 @@ class Panel_CreateScenery : public Game::UI::BaseWindow {
   void OnVideoEnd(const std::string& name, bool isRewarded);
   void ShowList(bool shown);
 
-  void LeaveScene(Exit exit);
-  void LeaveForMenu(Exit exit, const std::string& tab);
-  void LeaveForModel(Exit exit, const std::string& name);
+  void LeaveScene(int destination);
+  void LeaveForMenu(int destination, const std::string& tab);
+  void LeaveForModel(int destination, const std::string& name);
 
   // What the placer says of its selection.
   void ChoiceModel(engine::SceneObject& model);
