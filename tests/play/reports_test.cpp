@@ -117,6 +117,16 @@ TEST(RemoteConfiguration, ASilentServerLeavesTheGamePlayableAndItsLateAnswerUnus
   EXPECT_THAT(server.Requests(), SizeIs(1));
 }
 
+TEST(Reports, AnAcceptedFirstOpenIsNotSentAgainButTheProbeIs) {
+  LoopbackServer server;
+  server.Answer({200, R"({"status":0})"});
+  Player player({"tracker.url=" + server.Url(), "tracker.app_id=orvella", "probe.url=" + server.Url() + "/probe"}, {});
+  player.ReachMenu();
+  player.Restart();
+  player.ReachMenu();
+  EXPECT_THAT(server.Requests(), UnorderedElementsAre(StartsWith("/tracker/firstopen/orvella?"), "/probe", "/probe"));
+}
+
 TEST(Network, IsNotTouchedWithTheDefaultSettings) {
   if (!ForbidInternetSockets()) GTEST_SKIP() << "this system cannot filter system calls";
   Player player;
