@@ -24,11 +24,7 @@ TEST(Text, NumbersMustFillTheTextAndFit) {
   for (const char* text : {"", "1x", "+-1", "99999999999", "1.5"}) EXPECT_FALSE(ParseNumber<int>(text)) << text;
 }
 
-TEST(Text, UrlEscapingSurvivesARoundTrip) {
-  EXPECT_EQ(EscapeUrl("a b&c=é"), "a%20b%26c%3D%C3%A9");
-  EXPECT_EQ(UnescapeUrl("a+b%26c%3D%C3%A9"), "a b&c=é");
-  EXPECT_EQ(UnescapeUrl("%zz%4"), "%zz%4");
-}
+TEST(Text, UrlEscapingLeavesNothingWithAMeaning) { EXPECT_EQ(EscapeUrl("a b&c=é"), "a%20b%26c%3D%C3%A9"); }
 
 TEST(Picture, PngKeepsTheRowsTheRightWayUp) {
   Picture picture(2, 3);

@@ -28,9 +28,6 @@ std::string ToLower(std::string_view text);
 // Percent-encodes the text for any part of a URL. A space becomes "%20": only some readers take "+" for one.
 std::string EscapeUrl(std::string_view text);
 
-// Undoes EscapeUrl. A "%" that starts no escape stays.
-std::string UnescapeUrl(std::string_view text);
-
 // The MD5 digest as 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
 
