@@ -2,6 +2,8 @@
 
 #include "app/first_scene.h"
 #include "app/wiring.h"
+#include "engine/device/device.h"
+#include "engine/resources/asset_bundle.h"
 #include "engine/scene/scene.h"
 #include "host/network/reachability.h"
 #include "host/system/desktop.h"
@@ -21,6 +23,12 @@ DeviceProfile ProfileFor(const Settings& settings) {
           .applicationVersion = ORVELLA_VERSION};
 }
 
+// On a desktop the game puts its pictures among its resources, which may be read-only and are no place to look for
+// them.
+std::filesystem::path DevicePictureFolder() {
+  return Device::Profile().kind == DeviceKind::Desktop ? AssetBundle::StreamingFolder() : host::kPhonePictures;
+}
+
 }  // namespace
 
 Application::Application(const Launch& launch, Platform platform)
@@ -34,7 +42,7 @@ Platform Application::Complete(Platform platform, const Launch& launch) {
   platform.resources = launch.resources;
   platform.seed = launch.settings.seed.value_or(std::chrono::system_clock::now().time_since_epoch().count());
   platform.mapPath = [&launch](const std::filesystem::path& path) {
-    return host::MapDevicePath(path, launch.pictures);
+    return host::MapDevicePath(path, launch.pictures, DevicePictureFolder());
   };
   platform.isNetworkReachable = host::IsNetworkReachable;
   platform.store = &store_;

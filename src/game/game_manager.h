@@ -126,6 +126,8 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   bool ShotColor(engine::Vec2 point);
   // Whether the first finger is on a window.
   bool IsTouchedUI() const;
+  // The choice holds also when it is made while a bomb is at work.
+  void ChooseNumber(int number);
   // Tints the unpainted cells for the chosen number and the camera's zoom.
   void ShowCurrentColorforSelect();
 
@@ -329,7 +331,7 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   engine::Task FlashSceneNUM(std::string number);
   engine::Task _Boom(engine::Vec3 point);
   void FindWithMagnifier();
-  void Calculation(std::vector<SceneBox*> AllNumber_Magnifier);
+  void Calculation(std::span<SceneBox* const> AllNumber_Magnifier);
   void CameraMove_Magnifier(std::span<SceneBox* const> adjs);
 
   // brush_steps.cpp
@@ -376,7 +378,7 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   bool IsUseBoom = false;         // The bomb is armed.
   bool UseBooming = false;        // It is armed or at work: any number may be painted, for free.
   bool boom_effect = false;       // It is at work.
-  std::string num;                // The number that was chosen before it.
+  std::string num;                // The chosen number, to which it returns.
 
   // Times, in seconds of game time.
   std::map<std::string, double> usetime;  // How long each model has been open.

@@ -3,6 +3,7 @@
 #include "game/scripts/email_manager.h"
 #include "game/scripts/fps.h"
 #include "game/scripts/my_input_module.h"
+#include "game/scripts/rotate.h"
 #include "game/scripts/test.h"
 #include "game/scripts/test_loom.h"
 #include "services/java/java_side.h"
@@ -79,6 +80,19 @@ TEST_F(ScriptsTest, ADisableHandlerMayRemoveItself) {
   });
   for (const bool active : {false, true, false}) helper.Object().SetActive(active);
   EXPECT_EQ(senders, "watched");
+}
+
+TEST_F(ScriptsTest, OneObjectSpinsAndAnotherCirclesWhereItsTargetFirstStood) {
+  SceneObject& top = Node("top").Position({1, 0, 0}).Rotation({30, 0, 0}).With<Rotate>().Instantiate();
+  SceneObject& moon = Node("moon").Position({1, 0, 2}).Instantiate();
+  auto& orbit = moon.Add<RotateAround>();
+  orbit.Target = top;
+  orbit.Speed = 100;
+  RunSeconds(0.4f);
+  top.SetPosition(Vec3(9));
+  RunSeconds(0.5f);
+  EXPECT_LT(glm::distance(ToEuler(top.Rotation()), Vec3(30, 90, 0)), 4);
+  EXPECT_LT(glm::distance(moon.Position(), Vec3(3, 0, 0)), 0.15f);
 }
 
 TEST_F(ScriptsTest, TheDiagnosticToolsRun) {

@@ -6,6 +6,7 @@
 #include "engine/core/failure.h"
 #include "engine/device/http.h"
 #include "engine/input/input.h"
+#include "engine/rendering/renderer.h"
 #include "engine/tasks/threads.h"
 #include "host/system/quit_signals.h"
 
@@ -21,8 +22,7 @@ long FramesIn(double seconds) { return std::lround(seconds * Driver::kFramesPerS
 
 std::unique_ptr<host::GlWindow> OpenWindow(Graphics graphics) {
   if (graphics == Graphics::None) return nullptr;
-  // Pictures are drawn into targets of their own, so the window's size does not matter.
-  return std::make_unique<host::GlWindow>(host::GlWindow::Options{.size = {1, 1}, .isOffscreen = true});
+  return std::make_unique<host::GlWindow>(host::GlWindow::Options{.isOffscreen = true});
 }
 
 }  // namespace
@@ -38,6 +38,15 @@ void Driver::RunFrames(long count) {
     if (Http::OpenRequests() > 0) pacer_.BeginFrame(kFramesPerSecond);
     Game().RunFrame(kFrameSeconds);
   }
+}
+
+void Driver::RunDrawnFrame(float seconds) {
+  if (!window_) throw DriveError("there are no graphics");
+  MoveWallClock(seconds);
+  Game().RunFrame(seconds, [this] {
+    Renderer::DrawFrame(window_->DrawableSize());
+    window_->Present();
+  });
 }
 
 void Driver::RunSeconds(double seconds) { RunFrames(FramesIn(seconds)); }

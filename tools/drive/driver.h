@@ -40,6 +40,8 @@ class Driver {
   // paused, only the wall clock goes on.
   void RunFrames(long count = 1);
   void RunSeconds(double seconds);
+  // A frame as a window of 540 by 960 pixels runs it, up to the last pixel drawn.
+  void RunDrawnFrame(float seconds);
   // Tests at once and then after every frame; false when the time has run out.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds);
 

@@ -55,7 +55,7 @@ struct UserDate {
   CurentState curentState = CurentState::NUll;  // GamingState resumes LastGMap at the next start.
   std::string LastGMap;
   int version = 0;        // The highest content version of any model that has been opened.
-  bool PropGuide = true;  // The prop guide is still due.
+  bool PropGuide = true;  // The bucket's guide is not to be shown.
   bool SceneGuide = false;
   int Gametimes = 0;                                                          // Models opened.
   bool tagforCustoms_clearance10 = false, tagforCustoms_clearance15 = false;  // These milestones were reported.

@@ -24,6 +24,7 @@ constexpr struct Ring {
 
 void GameManager::Boom(Vec3 point) {
   IsUseBoom = false;
+  num = CurrentNumber;
   PlayEffect("boo");
   StartTask("_Boom", _Boom(point));
 }
@@ -39,6 +40,6 @@ Task GameManager::_Boom(Vec3 point) {
     }
   }
   CurrentNumber = num;
-  UseBooming = boom_effect = false;
+  UseBooming = boom_effect = isShotColor = false;
   SpendProp(Prop::Bomb);
 }

@@ -1,7 +1,8 @@
 // The magnifier: it takes the camera to the loneliest unpainted cell of the chosen number.
 
 #include <algorithm>
-#include <tuple>
+#include <cstdint>
+#include <unordered_set>
 
 #include "engine/rendering/camera.h"
 #include "game/cameras/camera_move.h"
@@ -12,19 +13,17 @@ using namespace engine;
 
 namespace {
 
-using Place = std::tuple<float, float, float>;
-
-Place PlaceAt(Vec3 position) { return {position.x, position.y, position.z}; }
+// Cells lie on whole numbers, and no model is as wide as these strides.
+std::int64_t KeyOf(Vec3i place) { return place.x + place.y * 1031LL + place.z * 1031LL * 1031; }
 
 void CountNeighbours(std::span<SceneBox* const> cells) {
-  std::vector<Place> places;
-  for (const SceneBox* cell : cells) places.push_back(PlaceAt(cell->pos));
-  std::ranges::sort(places);
+  std::unordered_set<std::int64_t> places(2 * cells.size());
+  for (const SceneBox* cell : cells) places.insert(KeyOf(cell->pos));
 
   for (SceneBox* cell : cells) {
     cell->adjacent = 0;
     for (const Vec3 step : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
-      cell->adjacent += std::ranges::binary_search(places, PlaceAt(cell->pos + step));
+      cell->adjacent += places.contains(KeyOf(cell->pos + step));
     }
   }
 }
@@ -37,11 +36,13 @@ void GameManager::FindWithMagnifier() {
   PlayEffect("prompt");
 }
 
-void GameManager::Calculation(std::vector<SceneBox*> AllNumber_Magnifier) {
+void GameManager::Calculation(std::span<SceneBox* const> AllNumber_Magnifier) {
   CountNeighbours(AllNumber_Magnifier);
-  std::ranges::stable_sort(AllNumber_Magnifier,
-                           [](const SceneBox* a, const SceneBox* b) { return a->CopareToadjacent(*b) < 0; });
-  CameraMove_Magnifier(AllNumber_Magnifier);
+  // Only the two loneliest matter.
+  std::vector<SceneBox*> adjs(std::min<size_t>(AllNumber_Magnifier.size(), 2));
+  std::ranges::partial_sort_copy(AllNumber_Magnifier, adjs,
+                                 [](const SceneBox* a, const SceneBox* b) { return a->CopareToadjacent(*b) < 0; });
+  CameraMove_Magnifier(adjs);
 }
 
 // Of two cells that are equally lonely, one that the player cannot see yet is the better hint.

@@ -57,8 +57,7 @@ bool GameManager::ShotColor(Vec2 point) {
   SceneBox* cell = PaintableCellAt(point);
   if (!cell) return isShotColor = false;
 
-  if (IsUseBoom) num = CurrentNumber;
-  if (UseBooming) CurrentNumber = cell->number;
+  if (boom_effect) CurrentNumber = cell->number;
   curentState = CurentState::GamingState;
 
   if (!UsePaintbucketing) {
@@ -114,6 +113,11 @@ void GameManager::Paint(SceneBox& cell) {
   GameRespons::ShowAllPro(ProgressAt(++colorend));
   RecordPoint(cell.id);
   if (fillsLayer) NextScene();
+}
+
+void GameManager::ChooseNumber(int number) {
+  num = CurrentNumber = std::to_string(number);
+  ShowCurrentColorforSelect();
 }
 
 // From afar the unpainted cells show the picture in grey; closer in they pale to white and show their numbers.

@@ -97,8 +97,9 @@ class Panle_Game : public Game::UI::BaseWindow {
   // ---- props: their buttons and popups, and the bucket's guide
 
   struct PropControls {
-    // Only for a prop that can be armed.
+    // These do nothing to a prop that cannot be armed.
     void ShowArmed(bool armed) const;
+    void Disarm() const;
 
     const PropRow* row = nullptr;
     bool hasStock = false;

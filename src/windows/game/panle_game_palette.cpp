@@ -143,9 +143,7 @@ void Panle_Game::ShrinkPalette() {
 }
 
 void Panle_Game::ChooseColor(int number) {
-  GameManager& game = GameManager::Instance();
-  game.CurrentNumber = std::to_string(number);
-  game.ShowCurrentColorforSelect();
+  GameManager::Instance().ChooseNumber(number);
   ChoiceBlcok(number);
 }
 

@@ -68,6 +68,11 @@ void Panle_Game::PropControls::ShowArmed(bool armed) const {
   }
 }
 
+void Panle_Game::PropControls::Disarm() const {
+  ShowArmed(false);
+  if (row->disarm) (GameManager::Instance().*row->disarm)();
+}
+
 void Panle_Game::ResetProps(bool shown) {
   Guide_Animation_Panle->SetActive(false);
   for (const PropControls& controls : props_) {
@@ -86,12 +91,15 @@ void Panle_Game::UsePaintbucket(int prop, const std::string& count) {
     if (controls.tip) controls.tip->SetActive(false);
   }
   PropControls& controls = Controls(PropNumbered(prop));
-  controls.hasStock = count != "0";
+  controls.hasStock = std::stoi(count) > 0;
   controls.stock->SetText(controls.hasStock ? count : "AD");
   controls.ShowArmed(false);
 }
 
 void Panle_Game::ShowGain(Prop prop) {
+  // The new stock has taken the armed look away, so the next tap must not spend the prop.
+  if (GameManager::Instance().IsUseprop()) Controls(prop).Disarm();
+
   Animator& animator = *Controls(prop).animator;
   if (prop == Prop::Magnifier) return animator.SetTrigger(kGain);
   animator.SetEnabled(true);
@@ -146,7 +154,7 @@ void Panle_Game::OnClickMagnifier() {
   DisarmAllBut(Prop::Magnifier);
 }
 
-// The bomb may be armed at any time, also while another prop is at work.
+// Unlike the others, the bomb may be armed while a bucket is at work, and before the cells have appeared.
 void Panle_Game::OnClickBomb() {
   PlayButtonSound();
   if (AskBeforeVideo(Prop::Bomb)) return;
@@ -174,9 +182,7 @@ void Panle_Game::AnswerPopup(const PropControls& controls) {
 
 void Panle_Game::DisarmAllBut(Prop prop) {
   for (const PropControls& other : props_) {
-    if (other.row->prop == prop || !other.row->disarm) continue;
-    other.ShowArmed(false);
-    (GameManager::Instance().*other.row->disarm)();
+    if (other.row->prop != prop) other.Disarm();
   }
 }
 
