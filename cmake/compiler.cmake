@@ -1,7 +1,7 @@
 # Warnings, sanitizers and the precompiled header: the same for every target.
 
 set(ORVELLA_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined")
-option(ORVELLA_FUZZ "Build the programs of fuzz/ with libFuzzer" OFF)
+option(ORVELLA_FUZZ "Measure coverage, which guides the programs of fuzz/" OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
                     -Wno-missing-field-initializers -pthread)

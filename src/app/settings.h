@@ -13,8 +13,8 @@ namespace app {
 
 using services::AdFill;
 
-// What can be set for a run, with the defaults. settings.cpp gives each member its key.
-struct Settings {
+// What can be set for a run, the outside services' part included, with the defaults. settings.cpp has the keys.
+struct Settings : services::ServiceSettings {
   // The defaults, then the JSON object in `file` if there is one, then each "KEY=VALUE" of `overrides`.
   // An unknown key or a bad value throws, with one line for the player.
   static Settings Read(const std::filesystem::path& file, std::span<const std::string> overrides);
@@ -29,21 +29,7 @@ struct Settings {
   // Nothing for a seed from the clock.
   std::optional<std::uint64_t> seed;
   bool keepsLog = false;
-
-  AdFill adFill = AdFill::On;
-  std::string adAppKey = services::ServiceSettings().adAppKey;
-
-  // An empty address means that no request is made.
-  std::string remoteConfigUrl;
-  std::string trackerUrl;
   std::string trackerAppId;
-  std::string probeUrl;
-
-  bool adTracking = true;
-  std::string appLink;
-  std::string deferredAppLink;
-  std::string attributionReply;
-
   std::string storeHost = "store.orvella.example";
   std::string feedbackAddress = "feedback@orvella.example";
 };

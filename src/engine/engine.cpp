@@ -38,6 +38,7 @@ Engine::Engine(Platform platform) : platform_(std::move(platform)) {
 
 Engine::~Engine() {
   Worker::Shutdown();
+  // Tasks end while their owners are whole; the second time is for those that the farewells have started.
   Scheduler::Reset();
   Scene::Reset();
   Scheduler::Reset();

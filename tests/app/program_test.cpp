@@ -34,8 +34,7 @@ class ProgramTest : public testing::Test {
 };
 
 TEST_F(ProgramTest, WithoutADisplayTheGameSaysSo) {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
-  setenv("XDG_RUNTIME_DIR", data.Path().c_str(), true);
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) unsetenv(variable);
   ExpectRefusal(Start("orvella"), "display");
 }
 

@@ -82,6 +82,8 @@ TEST_F(BakeTest, ABadSourceIsNamedInOneLineAndLeavesTheOutputAlone) {
       {"models/bad.model", "\nbox", "line 2"},
       {"models/plain.vox", sound, "same name"},
       {"models/a,b.vox", sound, "comma"},
+      {"models/caf\xe9.vox", sound, "UTF-8"},
+      {"models/plain .vox", sound, "space"},
       {"texts/zz.json", R"({"Hello": {"c_english": "Hello"}})", "\"Hello\" lacks c_portuguese"},
       {"texts/zz.json", R"({"All": {}})", "is in catalogue.json too"},
       {"texts/zz.json", "{\n", "parse error"},
@@ -183,6 +185,19 @@ TEST_F(BakeTest, TheCellFileAndTheThumbnailAgreeWithThePaintingFace) {
   EXPECT_EQ(thumbnail.At(0, thumbnail.height - 1).a, 0);
 }
 
+TEST_F(BakeTest, AnEditorsFileLosesItsEmptyCanvasAndItsTransparency) {
+  VoxelGrid canvas({40, 40, 40});
+  canvas.Set({30, 0, 7}, 0);
+  canvas.Set({31, 2, 7}, 254);
+  const Model model = LoadModels({content.Write("models/speck.vox", WriteVox(canvas, kBlankPalette))}).at(0);
+
+  VoxelParse reader;
+  const VoxelGrid& grid = *reader.ParseInternal(model.vox);
+  EXPECT_EQ(grid.Size(), Vec3i(2, 3, 1));
+  EXPECT_EQ(grid.ColorIndexAt({1, 2, 0}), 254);
+  EXPECT_EQ(reader.Colors()[254], kBlack);
+}
+
 TEST_F(BakeTest, TheCatalogueFillsTheTablesAndAnUnlistedModelIsInTheGallery) {
   content.Write("models/hut.model", Rainbow(5));
   content.Write("models/ant.model", Rainbow(2));
@@ -252,7 +267,7 @@ TEST(ShippedModels, AreWorthPaintingAndWellFramed) {
     // From the screen's centre there are 540 units to either side and at least as many to the palette.
     for (const float screenHeight : {1920, 2400}) {
       const Vec2 room(540, screenHeight / 2 - 420);
-      const Vec2 face = Vec2(model.faceSize) / 2.0f / float(row.Size) * screenHeight / 2.0f;
+      const Vec2 face = Vec2(model.FaceSize()) / 2.0f / float(row.Size) * screenHeight / 2.0f;
       const Vec2 solid = slope / std::tan(glm::radians(30.0f)) * screenHeight / 2.0f;
       EXPECT_THAT(std::max(face.x / room.x, face.y / room.y), AllOf(Gt(0.65f), Lt(1)));
       EXPECT_THAT(std::max(solid.x / room.x, solid.y / room.y), AllOf(Gt(0.65f), Lt(1)));

@@ -189,6 +189,14 @@ TEST_F(ModelLoading, EachModelGetsItsOwnProgressOrAFreshOne) {
   EXPECT_TRUE(Preferences::Has("GameDateegg.unreadable"));
 }
 
+TEST_F(ModelLoading, AModelThatIsNamedLikeARecordLeavesItAlone) {
+  WriteCells("GlobalDate", {4});
+  Records().SetGlobalDate();
+  const std::string record = Preferences::GetString("GlobalDate");
+  Open("GlobalDate");
+  EXPECT_EQ(Preferences::GetString("GlobalDate"), record);
+}
+
 TEST_F(ModelLoading, NewerContentGetsTheSameShareOfPaintedCells) {
   WriteCells("cat", {10, 3, 20, 1, 0});
   Preferences::SetString("GameDatecat", R"({"SceneMap":{"2":1}})");

@@ -104,6 +104,39 @@ TEST_F(SceneTest, AComponentMayDestroyItsObjectOrFailInTheMiddleOfAFrame) {
   EXPECT_EQ(std::ranges::count(calls, "bystander frame"), 2);
 }
 
+TEST_F(SceneTest, AFarewellMayAddToTheDyingTreeOrTakeAnObjectOutOfIt) {
+  struct Heir : Component {
+    void OnDestroy() override { SceneObject::Create("grandchild", &Object()).Add<Witness>(); }
+  };
+  struct Meddler : Component {
+    void OnDestroy() override {
+      Object().Add<Heir>();
+      Object().Child("spared").SetParent(nullptr, Keep::Local);
+    }
+  };
+  Node("doomed", Node("spared").With<Witness>()).With<Meddler>().Instantiate().DestroyNow();
+  RunFrames();
+
+  EXPECT_THAT(calls, testing::IsSupersetOf({"grandchild destroy", "spared frame"}));
+  EXPECT_THAT(calls, testing::Not(testing::Contains("spared destroy")));
+}
+
+TEST_F(SceneTest, ATasksLocalsEndBeforeTheMemoryOfItsDestroyedOwner) {
+  struct Owner : Component {
+    ~Owner() override { calls.push_back("owner"); }
+    Task Idle() {
+      const std::shared_ptr<void> local(nullptr, [](void*) { calls.push_back("local"); });
+      co_await Seconds(10);
+    }
+  };
+  Owner& owner = SceneObject::Create("owner").Add<Owner>();
+  owner.StartTask(owner.Idle());
+  owner.Object().Destroy();
+  RunFrames(2);
+
+  EXPECT_THAT(calls, ElementsAre("local", "owner"));
+}
+
 TEST_F(SceneTest, ACopyTakesTheLiveStateAndItsInnerHandlesLeadIntoTheCopy) {
   SceneObject& stranger = SceneObject::Create("stranger");
   SceneObject& original = Node("item", Node("icon").At(3, 4).With<Pointer>()).With<Pointer>().Instantiate();

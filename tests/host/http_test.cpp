@@ -14,12 +14,12 @@ namespace {
 using namespace engine;
 using namespace std::literals;
 
-class HttpThreadTest : public EngineTest {
+class HttpTest : public EngineTest {
  protected:
   using Request = const httplib::Request&;
   using Response = httplib::Response&;
 
-  HttpThreadTest() {
+  HttpTest() {
     server_.Get("/echo", [](Request in, Response out) { out.body = in.get_param_value("say"); });
     server_.Get("/moved", [](Request, Response out) { out.set_redirect("/echo?say=there"); });
     server_.Get("/to-file", [](Request, Response out) { out.set_redirect("file:///etc/passwd"); });
@@ -30,7 +30,7 @@ class HttpThreadTest : public EngineTest {
     while (!server_.is_running()) std::this_thread::yield();
     setenv("no_proxy", "*", true);
   }
-  ~HttpThreadTest() override {
+  ~HttpTest() override {
     testEnd_.set_value();
     server_.stop();
   }
@@ -52,14 +52,14 @@ class HttpThreadTest : public EngineTest {
   std::jthread listener_;
 };
 
-TEST_F(HttpThreadTest, GivesTheBodyAlsoAfterARedirect) {
+TEST_F(HttpTest, GivesTheBodyAlsoAfterARedirect) {
   const auto request = Fetch(base + "/echo?say=a%20b");
   EXPECT_EQ(request->Error(), "");
   EXPECT_EQ(request->Text(), "a b");
   EXPECT_EQ(Fetch(base + "/moved")->Text(), "there");
 }
 
-TEST_F(HttpThreadTest, FailuresGiveAnErrorAndNoText) {
+TEST_F(HttpTest, FailuresGiveAnErrorAndNoText) {
   for (const std::string& url : {base + "/missing", base + "/large", base + "/to-file", "file:///etc/passwd"s,
                                  "http://127.0.0.1:1/"s, "http://"s, ""s}) {
     const auto request = Fetch(url);
@@ -68,12 +68,12 @@ TEST_F(HttpThreadTest, FailuresGiveAnErrorAndNoText) {
   }
 }
 
-TEST_F(HttpThreadTest, SilentServerTimesOut) {
+TEST_F(HttpTest, SilentServerTimesOut) {
   client.emplace(host::HttpLimits{.timeout = 50ms});
   EXPECT_THAT(Fetch(base + "/silent")->Error(), testing::HasSubstr("Timeout"));
 }
 
-TEST_F(HttpThreadTest, SilentServerHoldsUpNeitherFramesNorTheEnd) {
+TEST_F(HttpTest, SilentServerHoldsUpNeitherFramesNorTheEnd) {
   client.emplace(host::HttpLimits{.timeout = 24h});
   const auto request = Http::Get(base + "/silent");
   RunFrames(3);

@@ -76,7 +76,8 @@ Task DateManager::LoadbyAsync(std::string model) {
   while (!resourceRequest->isDone) co_await NextFrame();
   const auto file = std::dynamic_pointer_cast<Blob>(resourceRequest->asset);
   if (!file) co_return FailLoad(model, "missing");
-  Preferences::SetString(model, "1");
+  // A model may be named like a saved record, which this mark must not replace.
+  if (!Preferences::Has(model)) Preferences::SetString(model, "1");
 
   const auto parse = ParseOnWorker(file);
   while (!parse->isDone) co_await NextFrame();

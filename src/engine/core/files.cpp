@@ -14,12 +14,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
+  std::error_code error;
+  // Renaming would put a plain file in the place of a device or a pipe.
+  if (std::filesystem::is_other(file, error)) return false;
+
   const std::filesystem::path draft = file.string() + ".draft";
   std::ofstream stream(draft, std::ios::binary);
   stream.write(bytes.data(), std::ssize(bytes));
   stream.close();
 
-  std::error_code error;
   if (stream) std::filesystem::rename(draft, file, error);
   if (stream && !error) return true;
   std::filesystem::remove(draft, error);

@@ -11,6 +11,12 @@ namespace engine {
 struct Scene::State {
   State() { stage.isActiveInScene_ = true; }
 
+  // Takes them out first, since a destructor may bury something else.
+  void EmptyGraves() {
+    const auto objects = std::exchange(graveyard.children_, {});
+    const auto components = std::exchange(buriedComponents, {});
+  }
+
   SceneObject stage{"stage"};
   SceneObject backstage{"backstage"};
   SceneObject graveyard{"graveyard"};
@@ -99,7 +105,8 @@ void Scene::CallFrames(void (Component::*callback)()) {
     Component* component = enrolled[i];
     if (component && component->isLive_ && component->hadFirstFrame_) component->Call(callback);
   }
-  std::erase_if(enrolled, [](Component* component) { return !component || !(component->isEnrolled_ = component->isLive_); });
+  std::erase_if(enrolled,
+                [](Component* component) { return !component || !(component->isEnrolled_ = component->isLive_); });
 }
 
 void Scene::TellPause(bool paused) {
@@ -124,12 +131,13 @@ void Scene::Bury(std::unique_ptr<Component> component) { state().buriedComponent
 
 void Scene::DestroyDoomed() {
   State& scene = state();
+  // What is destroyed below stays buried for one more frame, in which the scheduler ends its tasks: their locals may
+  // still refer to it.
+  scene.EmptyGraves();
   while (!scene.doomedObjects.empty() || !scene.doomedComponents.empty()) {
     DestroyEach(std::exchange(scene.doomedComponents, {}));
     DestroyEach(std::exchange(scene.doomedObjects, {}));
   }
-  const auto objects = std::exchange(scene.graveyard.children_, {});
-  const auto components = std::exchange(scene.buriedComponents, {});
 }
 
 void Scene::Reset() {
@@ -138,6 +146,7 @@ void Scene::Reset() {
     while (!holder->children_.empty()) holder->children_.back()->DestroyNow();
   }
   DestroyDoomed();
+  state().EmptyGraves();
   state().awaitingFirstFrame.clear();
   state().enrolled.clear();
 }

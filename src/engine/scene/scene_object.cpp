@@ -24,7 +24,9 @@ std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T* ele
 
 }  // namespace
 
-int LayerNamed(std::string_view name) { return name == "Default" ? kDefaultLayer : name == "UI" ? kInterfaceLayer : -1; }
+int LayerNamed(std::string_view name) {
+  return name == "Default" ? kDefaultLayer : name == "UI" ? kInterfaceLayer : -1;
+}
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
   std::unique_ptr<SceneObject> owner(new SceneObject(std::move(name)));
@@ -38,16 +40,19 @@ void SceneObject::Destroy() { Scene::Doom(*this); }
 
 void SceneObject::DestroyNow() {
   if (std::exchange(isDying_, true)) return;
-  for (Component* component : GetAllBelow<Component>(Include::Inactive)) component->SayFarewell();
+  // A farewell may add components and objects to the tree, which get theirs too, or take an object out to spare it.
+  for (bool isSettled = false; !std::exchange(isSettled, true);) {
+    for (Component* component : GetAllBelow<Component>(Include::Inactive)) {
+      if (component->isDying_ || !component->Object().IsWithin(*this)) continue;
+      component->SayFarewell();
+      isSettled = false;
+    }
+  }
   Walk(Include::Inactive, [](SceneObject& object) {
     object.isDying_ = true;
     object.isActiveInScene_ = false;
     object.Expire();
-    for (const auto& component : object.components_) {
-      // Those that the farewells added get theirs here.
-      component->SayFarewell();
-      component->Expire();
-    }
+    for (const auto& component : object.components_) component->Expire();
   });
   Scene::Bury(*this);
 }

@@ -1,5 +1,8 @@
 #include "engine/tasks/scheduler.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 #include "engine/core/class_name.h"
@@ -68,7 +71,8 @@ void ResumeAll(IsReady isReady) {
 
   // Ending a coroutine runs destructors, which may start tasks: let go of them only once the list is in order.
   std::vector<std::shared_ptr<RunningTask>> ended;
-  std::erase_if(tasks, [&](const auto& running) { return !running->IsRunning() && (ended.push_back(running), true); });
+  std::ranges::remove_copy_if(tasks, std::back_inserter(ended), &RunningTask::IsRunning);
+  std::erase_if(tasks, std::not_fn(&RunningTask::IsRunning));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -17,15 +18,18 @@ namespace {
 
 constexpr int kSmoothingSamples = 4;
 constexpr std::string_view kSoftwareRenderers[] = {"llvmpipe", "softpipe"};
-// SDL falls back on these when it finds no display.
-constexpr std::string_view kBlindDrivers[] = {"offscreen", "dummy", "evdev"};
+
+// Left to itself SDL falls back on drivers that show nothing, and Wayland's library complains aloud when it is tried
+// outside a session. The user's SDL_VIDEODRIVER comes before this.
+const char* DriversWithADisplay() { return std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm"; }
 
 class Video {
  public:
   explicit Video(bool isOffscreen) {
     // Signals are the application's business.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : DriversWithADisplay(),
+                            isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw std::runtime_error(fmt::format("There is no display: {}", SDL_GetError()));
     }
@@ -34,10 +38,6 @@ class Video {
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
 };
-
-bool IsBlindUnasked() {
-  return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::ranges::count(kBlindDrivers, SDL_GetCurrentVideoDriver()) > 0;
-}
 
 bool DrawsInSoftware() {
   const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -76,7 +76,6 @@ struct GlWindow::State {
 };
 
 GlWindow::GlWindow(const Options& options) : state_(std::make_unique<State>(options.isOffscreen)) {
-  if (IsBlindUnasked()) throw std::runtime_error("There is no display.");
   // Smooth edges are next to free on a graphics card, and too dear in software.
   const bool isSmooth = !options.isOffscreen && state_->Open(options, kSmoothingSamples) && !DrawsInSoftware();
   if (!isSmooth && !state_->Open(options, 0)) {

@@ -1,6 +1,7 @@
 #include "bake/models/model.h"
 
 #include <fmt/format.h>
+#include <glib.h>
 
 #include <algorithm>
 #include <map>
@@ -26,6 +27,13 @@ namespace {
 
 Color8 ColorOf(const VoxelInfo& cell) { return {cell.r, cell.g, cell.b}; }
 
+// The tables hold names as UTF-8 text, in lists that commas divide.
+void CheckName(const std::string& name) {
+  if (!g_utf8_validate(name.data(), name.size(), nullptr)) throw std::runtime_error("a model's name must be UTF-8");
+  if (name.find(',') != name.npos) throw std::runtime_error("a model's name cannot hold a comma");
+  if (Trim(name) != name) throw std::runtime_error("a model's name cannot begin or end with a space");
+}
+
 std::string VoxBytesOf(const fs::path& file) {
   std::string source = ReadSource(file);
   if (ToLower(file.extension().string()) == ".vox") return source;
@@ -42,20 +50,38 @@ void ReadVox(Model& model) {
   model.colors = reader.Colors();
 }
 
+// The game's cameras circle the centre of the grid, and it draws no number on a transparent cell. So an editor's empty
+// canvas around the model goes, and the colours become opaque. A file that needs neither stays as it is.
+void Tidy(Model& model) {
+  CellBox filled;
+  bool isOpaque = true;
+  CellBox{Vec3i(0), model.grid.Size() - 1}.ForEach([&](Vec3i cell) {
+    const auto colorIndex = model.grid.ColorIndexAt(cell);
+    if (!colorIndex) return;
+    filled = filled.With(cell);
+    isOpaque &= model.colors[*colorIndex].a == 1;
+  });
+  if (filled.Empty()) throw std::runtime_error("no voxel");
+  if (isOpaque && filled.Size() == model.grid.Size()) return;
+
+  VoxelGrid cropped(filled.Size());
+  filled.ForEach([&](Vec3i cell) {
+    if (const auto colorIndex = model.grid.ColorIndexAt(cell)) cropped.Set(cell - filled.low, *colorIndex);
+  });
+  model.grid = std::move(cropped);
+  for (Color& color : model.colors) color.a = 1;
+  model.vox = WriteVox(model.grid, model.colors);
+}
+
 void FindCells(Model& model) {
   const PaintingGrid face = PaintingGrid::FrontOf(model.grid);
-  CellBox bounds;
   CellBox{Vec3i(0), Vec3i(face.Size() - 1, 0)}.ForEach([&](Vec3i place) {
     const VoxelBlock* block = face.At(place);
     if (!block) return;
     const Color8 color = Color8::From(model.colors[block->colorIndex]);
     const int id = int(model.cells.size()) + 1;
     model.cells.push_back({.x = place.x, .y = place.y, .r = color.r, .g = color.g, .b = color.b, .id = id});
-    bounds = bounds.With(place);
   });
-  if (bounds.Empty()) throw std::runtime_error("no voxel");
-  model.faceCorner = bounds.low;
-  model.faceSize = bounds.Size();
 }
 
 // Palette entries that look the same share a number.
@@ -74,8 +100,9 @@ void NumberCells(std::vector<VoxelInfo>& cells) {
 
 Model LoadModel(const fs::path& file) {
   Model model{.name = file.stem(), .vox = VoxBytesOf(file)};
-  if (model.name.find(',') != std::string::npos) throw std::runtime_error("a model's name cannot hold a comma");
+  CheckName(model.name);
   ReadVox(model);
+  Tidy(model);
   FindCells(model);
   NumberCells(model.cells);
   return model;

@@ -16,6 +16,9 @@ inline constexpr size_t kMostFaceColors = 19;
 
 // A model that the game can play.
 struct Model {
+  // The grid has no empty margin, so the face reaches all four sides of this.
+  engine::Vec2i FaceSize() const { return grid.Size(); }
+
   std::string name;
   std::string vox;  // The bytes of its .vox file; the rest is what the game's reader makes of them.
   VoxelEngine2::VoxelGrid grid{engine::Vec3i(0)};
@@ -23,10 +26,6 @@ struct Model {
 
   // The painting face, bottom row first. Colour 1 is the commonest.
   std::vector<VoxelInfo> cells;
-
-  // The smallest rectangle around the cells.
-  engine::Vec2i faceCorner{0};
-  engine::Vec2i faceSize{0};
 };
 
 // Loads .vox files and model texts. One that the game could not play is a BakeError.

@@ -73,10 +73,10 @@ void PasteCentred(const Picture& picture, Vec2i tile, Picture& sheet) {
 }  // namespace
 
 Picture Thumbnail(const Model& model, int side) {
-  const int scale = std::max(side / std::max(model.faceSize.x, model.faceSize.y), 1);
-  Picture picture(model.faceSize.x * scale, model.faceSize.y * scale);
+  const int scale = std::max(side / std::max(model.FaceSize().x, model.FaceSize().y), 1);
+  Picture picture(model.FaceSize().x * scale, model.FaceSize().y * scale);
   for (const VoxelInfo& cell : model.cells) {
-    const Vec2i corner = (Vec2i(cell.x, cell.y) - model.faceCorner) * scale;
+    const Vec2i corner = Vec2i(cell.x, cell.y) * scale;
     for (int row = 0; row < scale; ++row) {
       std::fill_n(&picture.At(corner.x, corner.y + row), scale, Color8{cell.r, cell.g, cell.b});
     }

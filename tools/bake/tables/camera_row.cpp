@@ -54,8 +54,8 @@ int PerStep(size_t cells, int steps) { return std::max(int(std::lround(double(ce
 }  // namespace
 
 table::mapinfoDefine CameraRow(const Model& model) {
-  const Vec2i centre = model.faceCorner + model.faceSize / 2;
-  const int size = OpeningSize(model.faceSize);
+  const Vec2i centre = model.FaceSize() / 2;
+  const int size = OpeningSize(model.FaceSize());
 
   table::mapinfoDefine row;
   row.Posx = row.Revert_X = row.ResetX = centre.x;
