@@ -1,4 +1,5 @@
 #include "play/harness/player.h"
+#include "support/altered_resources.h"
 
 namespace {
 
@@ -171,12 +172,9 @@ TEST_F(SceneryPlayTest, AVideoUnlocksAModelAndOpensIt) {
 }
 
 TEST_F(SceneryPlayTest, WithoutItsResourcesASceneStillOpensAndCanBeLeft) {
-  namespace fs = std::filesystem;
-  const TemporaryFolder resources;
-  fs::copy(ORVELLA_RESOURCES, resources.Path(), fs::copy_options::recursive);
-  fs::remove_all(resources / "Scenery");
-  fs::remove(resources / "MapUI/bus.png");
-  StartWith({{"bus", 1}}, {"--resources=" + resources.Path().string()});
+  const AlteredResources resources;
+  for (const char* file : {"Scenery/scenes.json", "MapUI/bus.png"}) resources.Replace(file, std::nullopt);
+  StartWith({{"bus", 1}}, {resources.Argument()});
 
   Enter("Dream Town");
   player.Shot("bare");

@@ -2,8 +2,8 @@
 
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "game/scenery/scenery_test.h"
 #include "host/window/desktop_input.h"
-#include "scenery/scenery_test.h"
 
 using namespace engine;
 using testing::FloatNear;
@@ -24,7 +24,7 @@ class GestureTest : public SceneryTest, public testing::WithParamInterface<Hand>
     constexpr int kFrames = 20;
     Feed(gesture, TouchPhase::Began, Vec2(0));
     for (int frame = 1; frame <= kFrames; ++frame) Feed(gesture, TouchPhase::Moved, way * (float(frame) / kFrames));
-    if (!flings) driver.RunFrames(2);
+    if (!flings) driver->RunFrames(2);
     Feed(gesture, TouchPhase::Ended, way);
   }
 
@@ -34,7 +34,7 @@ class GestureTest : public SceneryTest, public testing::WithParamInterface<Hand>
  private:
   void Feed(Gesture gesture, TouchPhase phase, Vec2 offset) {
     GetParam() == Hand::OnScreen ? FeedFingers(gesture, phase, offset) : FeedMouse(gesture, phase, offset);
-    driver.RunFrames();
+    driver->RunFrames();
   }
 
   static void FeedFingers(Gesture gesture, TouchPhase phase, Vec2 offset) {
@@ -74,9 +74,9 @@ TEST_P(GestureTest, OneFingerOrbitsWithinThePitchLimitsAndGlidesOn) {
 
   Make(Gesture::OneFinger, {400, 0}, true);
   const Vec3 lifted = Eye().Position();
-  driver.RunSeconds(2);
+  driver->RunSeconds(2);
   const Vec3 rested = Eye().Position();
-  driver.RunSeconds(1);
+  driver->RunSeconds(1);
   EXPECT_GT(glm::distance(lifted, rested), 0.3f);
   EXPECT_THAT(Eye().Position(), IsNear(rested));
   EXPECT_NEAR(Distance(), distance, 0.01);
@@ -94,7 +94,7 @@ TEST_P(GestureTest, APinchOrTwoDollyFromOneLimitToTheOther) {
 TEST_P(GestureTest, TwoFingersDragTheTerrainOverTheGroundAsFarAsItsEdge) {
   const Vec3 eye = Eye().Position();
   Make(Gesture::TwoFingers, {500, 300});
-  driver.RunSeconds(1);
+  driver->RunSeconds(1);
   EXPECT_NEAR(Terrain().Position().x, 5, 0.05);
   EXPECT_EQ(Terrain().Position().y, 0);
   EXPECT_GT(Terrain().Position().z, 1);
@@ -106,10 +106,10 @@ TEST_F(SceneryTest, AFingerSlidesALooseDecorationButNoModel) {
   const auto slide = [&](const SceneObject& thing) {
     const Vec3 before = thing.Position();
     const Vec2 point = Camera::Main()->WorldToScreen(before);
-    driver.Press(point);
-    driver.MoveTo(point + Vec2(60, 0));
-    driver.RunFrames();
-    driver.Lift();
+    driver->Press(point);
+    driver->MoveTo(point + Vec2(60, 0));
+    driver->RunFrames();
+    driver->Lift();
     return thing.Position() - before;
   };
   EXPECT_THAT(slide(Terrain().Child("Decorations/balloon")).x, FloatNear(1, 0.05f));
@@ -119,21 +119,21 @@ TEST_F(SceneryTest, AFingerSlidesALooseDecorationButNoModel) {
 TEST_F(SceneryTest, TheCameraFliesToAPlacedModelWhichThenDrops) {
   const SceneObject& windmill = Terrain().Child("Models/windmill");
   const Vec3 place = windmill.Position(), forward = Eye().Forward();
-  Game().GetModel("windmill");
+  Manager().GetModel("windmill");
 
   // The flight is deaf to fingers.
-  driver.Press(kOpenSky);
-  driver.MoveTo(kOpenSky + Vec2(300, 0));
-  driver.Lift();
-  driver.RunSeconds(0.9);
+  driver->Press(kOpenSky);
+  driver->MoveTo(kOpenSky + Vec2(300, 0));
+  driver->Lift();
+  driver->RunSeconds(0.9);
   EXPECT_THAT(windmill.Position(), IsNear(place + kUp * 0.5f));
 
-  driver.RunSeconds(0.8);
+  driver->RunSeconds(0.8);
   EXPECT_THAT(windmill.Position(), IsNear(place));
   EXPECT_THAT(Eye().Position(), IsNear(place - forward * 4.0f));
 
-  driver.Press(kOpenSky);
-  driver.MoveTo(kOpenSky + Vec2(300, 0));
+  driver->Press(kOpenSky);
+  driver->MoveTo(kOpenSky + Vec2(300, 0));
   EXPECT_THAT(Eye().Forward(), testing::Not(IsNear(forward)));
 }
 

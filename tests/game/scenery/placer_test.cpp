@@ -3,7 +3,7 @@
 #include "engine/rendering/light.h"
 #include "engine/rendering/mesh_view.h"
 #include "engine/scene/scene.h"
-#include "scenery/scenery_test.h"
+#include "game/scenery/scenery_test.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -15,7 +15,7 @@ TEST_F(SceneryTest, EveryModelWaitsUnmeshedInAPlaceThatTheFirstViewShows) {
   constexpr Rect kClear{{60, 400}, {1020, 1670}};
   for (const auto& [scene, models] : ExcelDataMgr::Instance().ModelToSceneName) {
     if (scene.empty()) continue;
-    Leave();
+    LeaveScene();
     Enter(scene);
     EXPECT_TRUE(Light::Shining()->Object().IsWithin(Terrain())) << scene;
     for (const std::string& name : models) {
@@ -30,8 +30,8 @@ TEST_F(SceneryTest, EveryModelWaitsUnmeshedInAPlaceThatTheFirstViewShows) {
 
 TEST_F(SceneryTest, LeavingInMidFlightTakesTheSceneAndItsLookAway) {
   const Ref<SceneObject> terrain = Terrain();
-  Game().GetModel("bus");
-  Leave();
+  Manager().GetModel("bus");
+  LeaveScene();
   EXPECT_FALSE(terrain);
   EXPECT_FALSE(Environment::Current().hasFog);
   EXPECT_TRUE(Camera::Main()->isOrthographic);
@@ -39,9 +39,9 @@ TEST_F(SceneryTest, LeavingInMidFlightTakesTheSceneAndItsLookAway) {
 }
 
 TEST_F(SceneryTest, AGuideThatIsStillDueComesBackWithItsHand) {
-  Game().GetuserDate().completcount = 1;
+  Manager().GetuserDate().completcount = 1;
   for (int visit = 0; visit < 2; ++visit) {
-    Game().windows->Hide(GameWindow::CreateScenery);
+    Manager().windows->Hide(GameWindow::CreateScenery);
     GameRespons::DeleCurrentTrans();
     Enter("Dream Town");
     const SceneObject* item = Scene::Find("cottage");
@@ -60,18 +60,18 @@ TEST_F(SceneryTest, TheConsoleChangesTheSelectedModelAndItsPlacementIsRestored) 
   GameRespons::ShowBoxs(*first);
   EXPECT_TRUE(first->ChildAt(0).IsActive());
   EXPECT_FALSE(second->ChildAt(0).IsActive());
-  EXPECT_THAT(Game().GetUsesingName(), ElementsAre("first"));
+  EXPECT_THAT(Manager().GetUsesingName(), ElementsAre("first"));
 
   GameRespons::RotaModel();
   for (const int state : {1, 1, 0}) GameRespons::ScaleModel(state);
   GameRespons::ShowBoxs(*second);
   EXPECT_EQ(GameRespons::DeleCurrentModel(), "second");
   EXPECT_EQ(GameRespons::DeleCurrentModel(), "");
-  Game().SaveScene();
-  const SquareColumn::Placements saved = Game().GetCreateModel().models;
+  Manager().SaveScene();
+  const SquareColumn::Placements saved = Manager().GetCreateModel().models;
   ASSERT_THAT(saved, ElementsAre(testing::Key("first")));
 
-  Leave();
+  LeaveScene();
   Enter("Dream Town");
   Placer().GetAllModels(saved);
   const SceneObject& restored = Terrain().ChildAt(Terrain().ChildCount() - 1).ChildAt(0).Child("first");
