@@ -32,15 +32,6 @@ void AskForStepVideo(Player& player) {
   player.Tap("Panel_Time/Popup/Watch_boom");
 }
 
-void EnterIsland(Player& player) {
-  player.ReachMenu();
-  player.Tap("Panel_Menu/Scenes");
-  player.Wait(1);
-  player.Tap("Panel_Menu/Dream Island");
-  player.Until("Panel_CreateScenery");
-  player.Wait(3);
-}
-
 TEST(AdsPlayTest, EachPropButtonEarnsItsProp) {
   Player player({}, Regular());
   player.Open("strawberry");
@@ -99,7 +90,7 @@ TEST(AdsPlayTest, VideoRaisesTheLimit) {
 
 TEST(AdsPlayTest, ModelIsUnlockedOnlyByAWholeVideo) {
   Player player({"ads.fill=fail"}, Regular());
-  EnterIsland(player);
+  player.Enter("Dream Island");
   player.Tap("lighthouse");
   player.Tap("Popup_unLock/watch");
   player.Wait(1);
@@ -107,7 +98,7 @@ TEST(AdsPlayTest, ModelIsUnlockedOnlyByAWholeVideo) {
   player.Until("Panel_Menu");
 
   player.Restart({"ads.fill=on"});
-  EnterIsland(player);
+  player.Enter("Dream Island");
   player.Tap("lighthouse");
   player.Tap("HousePlayer/close");
   player.Wait(1);

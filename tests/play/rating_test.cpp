@@ -19,10 +19,7 @@ using Rating = TestWithParam<Verdict>;
 TEST_P(Rating, OnlyFiveStarsLeadToTheStore) {
   Player player({"store.host=store.example", "feedback.address=us@mail.example"},
                 {{"userdate", {{"pros", {{"bus", 1}}}, {"ALL_Deploy", 1}}}});
-  player.ReachMenu();
-  player.Tap("Panel_Menu/Bottom/Scenes");
-  player.Tap("Scroll_Scenes/Dream Town");
-  player.Until("Panel_CreateScenery");
+  player.Enter("Dream Town");
   player.Tap("Panel_CreateScenery/bus");
   player.Until("Panel_Star");
   player.Wait(1);

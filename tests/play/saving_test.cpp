@@ -95,10 +95,7 @@ TEST(Saving, AQuitOutsideAModelStoresThePlayersRecordButNoStaleProgress) {
 
 TEST(Saving, APauseInASceneStoresThePlayersRecordAndTheProps) {
   Player player;
-  player.ReachMenu();
-  player.Tap("Panel_Menu/Scenes");
-  player.Tap("Panel_Menu/Dream Town");
-  player.WaitUntil("the scene is open", [&] { return player.ShowsWindow("Panel_CreateScenery"); });
+  player.Enter("Dream Town");
   ASSERT_EQ(player.Record("userdate"), nullptr);
   player.Pause();
   EXPECT_NE(player.Record("userdate"), nullptr);

@@ -19,15 +19,6 @@ class SceneryPlayTest : public Test {
     player.Start(settings);
   }
 
-  void Enter(const std::string& scene) {
-    player.ReachMenu();
-    player.Tap("Panel_Menu/Bottom/Scenes");
-    player.Wait(0.5);
-    player.Tap("Scroll_Scenes/" + scene);
-    player.Until(kWindow);
-    player.Wait(0.5);
-  }
-
   void Tap(std::string_view path) { player.Tap(fmt::format("{}/{}", kWindow, path)); }
   bool Sees(std::string_view path) { return player.Sees(fmt::format("{}/{}", kWindow, path)); }
 
@@ -66,7 +57,7 @@ TEST_F(SceneryPlayTest, AFinishedModelIsGuidedIntoItsSceneAndStaysThere) {
 
   player.Kill();
   player.Start();
-  Enter("Dream Island");
+  player.Enter("Dream Island");
   EXPECT_THAT(player.State().placed, ElementsAre("crab"));
   EXPECT_FALSE(Sees("crab"));
   EXPECT_FALSE(Sees("hand"));
@@ -75,7 +66,7 @@ TEST_F(SceneryPlayTest, AFinishedModelIsGuidedIntoItsSceneAndStaysThere) {
 
 TEST_F(SceneryPlayTest, EachSceneKeepsItsOwnModelsAndOnlyTheSecondEverAsksForARating) {
   StartWith({{"bus", 1}, {"cactus", 1}, {"kitten", 1}});
-  Enter("Dream Town");
+  player.Enter("Dream Town");
   Place("bus");
   EXPECT_FALSE(player.ShowsWindow("Panel_Star"));
   Tap("btn_backtoScenes");
@@ -83,7 +74,7 @@ TEST_F(SceneryPlayTest, EachSceneKeepsItsOwnModelsAndOnlyTheSecondEverAsksForARa
   EXPECT_EQ(MenuProgress("Dream Town"), "1/10");
   player.Shot("menu");
 
-  Enter("Dream Home");
+  player.Enter("Dream Home");
   EXPECT_THAT(player.State().placed, IsEmpty());
   Tap("kitten");
   player.Wait(1.2);
@@ -96,12 +87,12 @@ TEST_F(SceneryPlayTest, EachSceneKeepsItsOwnModelsAndOnlyTheSecondEverAsksForARa
   EXPECT_FALSE(player.ShowsWindow("Panel_Star"));
 
   player.Restart();
-  Enter("Dream Island");
+  player.Enter("Dream Island");
   EXPECT_THAT(player.State().placed, IsEmpty());
   Tap("btn_backtoScenes");
   player.Wait(1);
   EXPECT_EQ(MenuProgress("Dream Island"), "0/10");
-  Enter("Dream Home");
+  player.Enter("Dream Home");
   EXPECT_THAT(player.State().placed, ElementsAre("kitten", "cactus"));
   Tap("btn_backtoScenes");
   player.Wait(1);
@@ -110,7 +101,7 @@ TEST_F(SceneryPlayTest, EachSceneKeepsItsOwnModelsAndOnlyTheSecondEverAsksForARa
 
 TEST_F(SceneryPlayTest, TheListPutsTheFurthestFirstFoldsAwayAndLeadsToPainting) {
   StartWith({{"bakery", 0.4}, {"windmill", 1}});
-  Enter("Dream Town");
+  player.Enter("Dream Town");
   player.Shot("list");
   EXPECT_LT(LeftOf("windmill"), LeftOf("bakery"));
   EXPECT_LT(LeftOf("bakery"), LeftOf("cottage"));
@@ -124,7 +115,7 @@ TEST_F(SceneryPlayTest, TheListPutsTheFurthestFirstFoldsAwayAndLeadsToPainting) 
   EXPECT_TRUE(player.Sees("Panel_Menu/Menubanner"));
   EXPECT_FALSE(player.ShowsWindow(kWindow));
 
-  Enter("Dream Town");
+  player.Enter("Dream Town");
   Tap("scooter");
   player.WaitForModel();
   player.Paint(5);
@@ -136,7 +127,7 @@ TEST_F(SceneryPlayTest, TheListPutsTheFurthestFirstFoldsAwayAndLeadsToPainting) 
 
 TEST_F(SceneryPlayTest, WithNoVideoALockedModelStaysLocked) {
   StartWith(json::object(), {"ads.fill=off"});
-  Enter("Dream Town");
+  player.Enter("Dream Town");
   Tap("clock_tower");
   player.Wait(0.5);
   player.Shot("offer");
@@ -156,7 +147,7 @@ TEST_F(SceneryPlayTest, WithNoVideoALockedModelStaysLocked) {
 
 TEST_F(SceneryPlayTest, AVideoUnlocksAModelAndOpensIt) {
   StartWith(json::object());
-  Enter("Dream Home");
+  player.Enter("Dream Home");
   player.Wait(5);
   Tap("fireplace");
   player.Wait(0.5);
@@ -165,7 +156,7 @@ TEST_F(SceneryPlayTest, AVideoUnlocksAModelAndOpensIt) {
   EXPECT_EQ(player.State().model, "fireplace");
 
   player.Restart();
-  Enter("Dream Home");
+  player.Enter("Dream Home");
   Tap("fireplace");
   player.Wait(2);
   EXPECT_EQ(player.State().model, "fireplace");
@@ -176,7 +167,7 @@ TEST_F(SceneryPlayTest, WithoutItsResourcesASceneStillOpensAndCanBeLeft) {
   for (const char* file : {"Scenery/scenes.json", "MapUI/bus.png"}) resources.Replace(file, std::nullopt);
   StartWith({{"bus", 1}}, {resources.Argument()});
 
-  Enter("Dream Town");
+  player.Enter("Dream Town");
   player.Shot("bare");
   player.Drag({300, 1000}, {700, 1200});
   Place("bus");

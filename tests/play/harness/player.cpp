@@ -191,6 +191,14 @@ void Player::Finish(std::string_view model) {
   Wait(kEntranceSeconds);
 }
 
+void Player::Enter(std::string_view scene) {
+  ReachMenu();
+  Tap("Panel_Menu/Bottom/Scenes");
+  Tap(fmt::format("Scroll_Scenes/{}", scene));
+  Until("Panel_CreateScenery");
+  Wait(kEntranceSeconds);
+}
+
 // ---- The player's files
 
 PreferenceMap Player::Prefs() const { return host::SqliteStore(StoreFile()).Load(); }

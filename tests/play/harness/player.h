@@ -120,6 +120,8 @@ class Player {
   void CloseTutorial();
   // Opens and paints the model, and waits through its replay for the first of the level-end windows.
   void Finish(std::string_view model);
+  // Enters a decorated scene from the menu.
+  void Enter(std::string_view scene);
 
   // ---- The player's files
 
