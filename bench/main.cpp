@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "bench/game/benchmarks.h"
+#include "bench/game/shared_game.h"
 #include "bench/options.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -31,6 +33,9 @@ int main(int argc, char** argv) {
   engine::Log::SetEnabled(false);
   engine::KeepFreedMemory();
 
+  bench::RegisterPainting();
+  bench::RegisterScreens();
   benchmark::RunSpecifiedBenchmarks();
+  bench::SharedGame::End();
   benchmark::Shutdown();
 }

@@ -129,7 +129,6 @@ void GameManager::ShowCurrentColorforSelect() {
   for (SceneBox* cell : SceneBoxs) {
     if (cell->IsColouring) continue;
     if (cell->number == CurrentNumber) {
-      cell->collider->SetEnabled(true);
       voxels.ChangeBlockColor(cell->pos, color);
     } else {
       voxels.ChangeBlockColor(cell->pos, Color8::From(Lerp(Color::Grey(cell->colorGary.x), kWhite, alpha)));
