@@ -18,7 +18,8 @@ TEST(TuningChanges, ItemsThatCannotBeUsedAreSkipped) {
   ApplyTuningChanges(
       "props_cd,30|props_cd,40|no comma||unknown,1|Props_cd,1|Brush_Limit,5,7|completion_lowerLimit,0.8|"
       "Power_Add,1.5|Power_Add,x|Power_Add,|Power_Add,99999999999|Power_Add,-1|props_bucket_probability,nan|"
-      "AddPower_CD,0|Power_topLimit,0|ad_fixed_boom,0|time_countdown,-5|",
+      "Power_topLimit,2147483647|Brush_multiple,50000|AddPower_CD,0|Power_topLimit,0|ad_fixed_boom,0|time_countdown,-"
+      "5|",
       tuning);
 
   GlobalDate expected;

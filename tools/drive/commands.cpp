@@ -12,6 +12,7 @@
 #include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "engine/rendering/renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/screen_space.h"
 
@@ -80,15 +81,26 @@ void FeedBack(Call&) {
   Input::FeedKey(Key::Back, false);
 }
 
+Answer Describe(const SceneObject& element, const Rect& rect) {
+  Answer description{{"path", PathOf(element)}, {"rect", {rect.min.x, rect.min.y, rect.Width(), rect.Height()}}};
+  const Label* label = element.Get<Label>();
+  if (label && label->IsLive() && !label->Text().empty()) description["text"] = label->Text();
+  return description;
+}
+
 void ListElements(Call& call) {
   const std::string_view path = call.arguments.IsEmpty() ? "" : call.arguments.Rest();
   Answer& elements = call.answer["elements"] = Answer::array();
   for (const auto& [object, rect] : VisibleObjects()) {
-    if (!path.empty() && !Matches(*object, path)) continue;
-    Answer element{{"path", PathOf(*object)}, {"rect", {rect.min.x, rect.min.y, rect.Width(), rect.Height()}}};
-    const Label* label = object->Get<Label>();
-    if (label && label->IsLive() && !label->Text().empty()) element["text"] = label->Text();
-    elements.push_back(std::move(element));
+    if (path.empty() || Matches(*object, path)) elements.push_back(Describe(*object, rect));
+  }
+}
+
+void ListButtons(Call& call) {
+  Answer& elements = call.answer["elements"] = Answer::array();
+  for (const auto& [object, rect] : VisibleObjects()) {
+    const Button* button = object->Get<Button>();
+    if (button && button->IsLive() && CanBeTapped(object)) elements.push_back(Describe(*object, rect));
   }
 }
 
@@ -96,9 +108,9 @@ void PaintCells(Call& call) {
   Paint(call.driver, call.arguments.IsEmpty() ? std::nullopt : std::optional(call.LastNumber(0, INT_MAX)));
 }
 
-template <Answer (*Describe)()>
+template <Answer (*Facts)()>
 void Tell(Call& call) {
-  call.answer.update(Describe());
+  call.answer.update(Facts());
 }
 
 void ListOpened(Call& call) { call.answer["addresses"] = call.driver.OpenedAddresses(); }
@@ -133,6 +145,7 @@ constexpr Command kCommands[] = {
     {"back", "", "press the back key, for the next frame", FeedBack},
     {"paint", "[N]", "paint that many more cells, or the whole model, as a player would", PaintCells},
     {"ui", "[PATH]", "list the visible elements, or those that match", ListElements},
+    {"buttons", "", "list the buttons that a tap would reach now", ListButtons},
     {"models", "", "list the models, with their progress", Tell<DescribeModels>},
     {"cells", "", "list the open model's cells, with their places on the screen", Tell<DescribeCells>},
     {"state", "", "tell the shown windows, the open model or scene, the steps and the props", Tell<DescribeState>},

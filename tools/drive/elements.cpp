@@ -74,8 +74,6 @@ SceneObject* Obstacle(SceneObject& element) {
   return handler && handler == FindHandler<ClickHandler>(&element) ? nullptr : hit;
 }
 
-bool CanBeTapped(SceneObject* element) { return IsInView(*element) && !Obstacle(*element); }
-
 struct Swipe {
   Vec2 from, to;
   // The element lies beyond the viewport in the swipe's direction.
@@ -141,6 +139,8 @@ std::string PathOf(const SceneObject& element) { return PlainName(element.Path()
 bool Matches(const SceneObject& element, std::string_view path) { return HasNames(element, NamesIn(path)); }
 
 bool IsVisible(std::string_view path) { return std::ranges::any_of(FindAll(path), Shows); }
+
+bool CanBeTapped(SceneObject* element) { return IsInView(*element) && !Obstacle(*element); }
 
 void Tap(Driver& driver, std::string_view path) {
   const std::vector<SceneObject*> matches = FindAll(path);

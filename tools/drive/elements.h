@@ -20,6 +20,9 @@ bool Matches(const engine::SceneObject& element, std::string_view path);
 
 bool IsVisible(std::string_view path);
 
+// Whether a touch at the element's centre would reach it, with no scrolling.
+bool CanBeTapped(engine::SceneObject* element);
+
 // Scrolls the element into view if need be, touches its centre, lifts and lets the game answer.
 // Throws when there is no such element, or something else would take the touch.
 void Tap(Driver& driver, std::string_view path);

@@ -21,6 +21,9 @@ std::optional<Record> LoadRecord(std::string_view key) {
   if constexpr (requires { stored->IsPlayable(); }) {
     if (stored && !stored->IsPlayable()) stored.reset();
   }
+  if constexpr (requires { stored->BoundCounters(); }) {
+    if (stored) stored->BoundCounters();
+  }
   if (!stored) SetAsideUnreadable(key);
   return stored;
 }

@@ -1,5 +1,7 @@
 #include "data/saves/records.h"
 
+#include <algorithm>
+
 #include "data/saves/tuning_record.h"
 #include "data/tables/excel_data_mgr.h"
 
@@ -11,6 +13,8 @@ table::gamePropsDefine TuningInForce() {
   return rows.empty() ? GlobalDate() : rows.front();
 }
 
+void Bound(auto&... counters) { ((counters = std::clamp(counters, 0, kLargestCounter)), ...); }
+
 }  // namespace
 
 Currency::Currency() {
@@ -21,3 +25,14 @@ Currency::Currency() {
 }
 
 TimeforGame::TimeforGame() : stepnumber(TuningInForce().Power_topLimit) {}
+
+void UserDate::BoundCounters() {
+  Bound(Town_Completed, Island_Completed, Home_Completed, All_Completed, completcount, Town_Deploy, Island_Deploy,
+        Home_Deploy, ALL_Deploy, Gametimes);
+}
+
+void Currency::BoundCounters() { Bound(PaintbucketCount, MagnifierCount, BoomCount, ISevaluate); }
+
+void TimeforGame::BoundCounters() { Bound(stepnumber, time, LimtStep); }
+
+void CreatModel::BoundCounters() { Bound(Times); }

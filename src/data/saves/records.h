@@ -24,6 +24,10 @@ struct NumberOrder {
 // record holds, and may keep it after that record has been replaced.
 using PaintOrder = std::shared_ptr<std::vector<int>>;
 
+// The game counts on from stored counters without looking. So BoundCounters brings those of a loaded record between
+// zero and this, which leaves room to count; refusing the record would cost the player all else that it holds.
+inline constexpr int kLargestCounter = 1'000'000'000;
+
 // The progress of one model.
 struct GameDate {
   int Level = 0;  // The layer being painted.
@@ -63,6 +67,8 @@ struct UserDate {
   RECORD_FIELDS(Level, pro, pros, Town_Completed, Island_Completed, Home_Completed, All_Completed, completcount,
                 Town_Deploy, Island_Deploy, Home_Deploy, ALL_Deploy, IsGuide, curentState, LastGMap, version, PropGuide,
                 SceneGuide, Gametimes, tagforCustoms_clearance10, tagforCustoms_clearance15);
+
+  void BoundCounters();
 };
 
 // The props in stock, and what has been unlocked. A new one takes its stock from the tuning in force.
@@ -80,6 +86,8 @@ struct Currency {
 
   RECORD_FIELDS(Loadeds, unlock_Model_Panle, first_Watch_Unlock, Popup_Panle, first_Watch_Popup, PaintbucketCount,
                 MagnifierCount, BoomCount, WatchedtoUnlocked, ISevaluate);
+
+  void BoundCounters();
 };
 
 // The brush steps. A new one is full, by the tuning in force.
@@ -93,6 +101,8 @@ struct TimeforGame {
   int LimtStep = 0;  // How far the player has raised the limit.
 
   RECORD_FIELDS(gameStartTime, StepTime, stepnumber, time, LimtStep);
+
+  void BoundCounters();
 };
 
 struct Guide {
@@ -120,6 +130,8 @@ struct CreatModel {
   int Times = 0;  // How often it was entered.
 
   RECORD_FIELDS(usingNames, models, Times);
+
+  void BoundCounters();
 };
 
 // From version 1 on, the store has had the wipe of the first start.

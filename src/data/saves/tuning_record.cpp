@@ -1,17 +1,33 @@
 #include "data/saves/tuning_record.h"
 
-#include <cmath>
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/text.h"
 
 namespace {
 
+// The game adds these values to its counters again and again, so they stay far below what an int holds.
+constexpr double kLargest = 1'000'000;
+
+struct Range {
+  std::string_view field;
+  double lowest = 0, highest = kLargest;
+};
+
+constexpr Range kSpecialRanges[] = {
+    {"AddPower_CD", 1},
+    {"Power_topLimit", 1},
+    {"time_countdown", -kLargest},
+    // It is their product that is added.
+    {"Brush_Limit", 0, kLargest / 100},
+    {"Brush_multiple", 0, 100},
+};
+
 bool CanRunWith(std::string_view field, double value) {
-  if (!std::isfinite(value)) return false;
-  if (field == "time_countdown") return true;
-  if (field == "AddPower_CD" || field == "Power_topLimit") return value >= 1;
-  return value >= 0;
+  const Range* special = std::ranges::find(kSpecialRanges, field, &Range::field);
+  const Range range = special != std::end(kSpecialRanges) ? *special : Range();
+  return value >= range.lowest && value <= range.highest;
 }
 
 }  // namespace

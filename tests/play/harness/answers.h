@@ -4,11 +4,14 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/geometry.h"
 
 struct UiElement {
+  std::string_view Name() const { return std::string_view(path).substr(path.rfind('/') + 1); }
+
   std::string path;
   engine::Rect rect;
   std::string text;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
@@ -65,7 +66,25 @@ void Player::Restart(const Settings& added) {
 
 void Player::Kill() {
   driver_->Signal(SIGKILL);
-  ExitCode();
+  EXPECT_EQ(ExitCode(), -SIGKILL) << Errors();
+}
+
+std::vector<json> Player::KillDuring(const std::vector<std::string>& commands, size_t awaited,
+                                     std::chrono::microseconds delay) {
+  std::vector<json> answers;
+  const auto readUpTo = [&](size_t count) {
+    while (answers.size() < count) {
+      json answer = json::parse(driver_->ReadLine().value_or(""), nullptr, /*allow_exceptions=*/false);
+      if (answer.is_discarded()) return;
+      answers.push_back(std::move(answer));
+    }
+  };
+  for (const std::string& command : commands) driver_->WriteLine(command);
+  readUpTo(awaited);
+  std::this_thread::sleep_for(delay);
+  Kill();
+  readUpTo(commands.size());
+  return answers;
 }
 
 int Player::ExitCode() {
@@ -209,8 +228,14 @@ json Player::Record(const std::string& key) const {
 }
 
 void Player::SetPref(const std::string& key, PreferenceValue value) {
-  if (isRunning_) Fail("the running game would not see a change to {}", key);
-  if (!host::SqliteStore(StoreFile()).Commit({.values = {{key, std::move(value)}}})) Fail("cannot store {}", key);
+  ChangeStore({.values = {{key, std::move(value)}}});
+}
+
+void Player::ReplacePrefs(const PreferenceMap& prefs) { ChangeStore({.clearsAll = true, .values = prefs}); }
+
+void Player::ChangeStore(const PreferenceChanges& changes) {
+  if (isRunning_) Fail("the running game would not see a change to its store");
+  if (!host::SqliteStore(StoreFile()).Commit(changes)) Fail("cannot change the store");
 }
 
 void Player::PatchRecord(const std::string& key, const json& patch) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -49,6 +50,10 @@ class Player {
   void Restart(const Settings& added = {});
   // Ends the process as a crash would, with no chance to save.
   void Kill();
+  // Gives all the commands at once and kills the game while it works on them, `delay` after it has answered `awaited`
+  // of them. Gives the answers that got out.
+  std::vector<nlohmann::json> KillDuring(const std::vector<std::string>& commands, size_t awaited,
+                                         std::chrono::microseconds delay);
   // For a game that ends itself: waits for that and gives its exit code.
   int ExitCode();
   // What this run has written to stderr.
@@ -77,6 +82,7 @@ class Player {
   std::vector<Cell> Cells() { return Do("cells")["cells"]; }
   // The visible elements that match, or all of them, in the order of drawing.
   std::vector<UiElement> Ui(std::string_view path = "") { return Do(fmt::format("ui {}", path))["elements"]; }
+  std::vector<UiElement> Buttons() { return Do("buttons")["elements"]; }
   std::vector<std::string> OpenedAddresses() { return Do("opened")["addresses"]; }
   // With ORVELLA_SHOTS set to a folder, the picture is left there too, named after the test and `name`.
   engine::Picture Shot(std::string_view name);
@@ -133,6 +139,7 @@ class Player {
 
   // Only between two runs. The first start clears the store, so reach the menu once before.
   void SetPref(const std::string& key, engine::PreferenceValue value);
+  void ReplacePrefs(const engine::PreferenceMap& prefs);
   // Replaces those members of the record that `patch` has.
   void PatchRecord(const std::string& key, const nlohmann::json& patch);
 
@@ -142,6 +149,7 @@ class Player {
  private:
   nlohmann::json Ask(std::string_view command);
   nlohmann::json Do(std::string_view command);
+  void ChangeStore(const engine::PreferenceChanges& changes);
   std::filesystem::path StoreFile() const { return data_ / "prefs.sqlite"; }
 
   TemporaryFolder data_;
