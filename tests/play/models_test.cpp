@@ -1,5 +1,7 @@
 // Every model that is baked can be found in the gallery and painted to the end.
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "play/harness/player.h"
@@ -26,6 +28,13 @@ TEST_P(EveryModel, IsPaintedToTheEnd) {
   EXPECT_EQ(player.Errors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryModel, testing::ValuesIn(BakedModels()), [](const auto& info) { return info.param; });
+// A model may have any name, and a test only one of letters, digits and underscores that no other has.
+std::string TestName(const testing::TestParamInfo<std::string>& info) {
+  std::string name = info.param;
+  std::ranges::replace_if(name, [](unsigned char letter) { return !std::isalnum(letter); }, '_');
+  return name == info.param ? name : name + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryModel, testing::ValuesIn(BakedModels()), TestName);
 
 }  // namespace
