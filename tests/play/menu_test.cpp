@@ -97,6 +97,18 @@ TEST(Gallery, AFirstStartDateThatCannotBeReadCountsAsToday) {
   EXPECT_EQ(FirstFour(Cards(player)), FirstFour(days[1]));
 }
 
+TEST(MyWorks, OpensOnItsFirstRowAlsoWhenItCanScroll) {
+  json progress = {{"bus", 0.5}};
+  for (const char* model : {"crab", "whale", "panda", "rocket", "castle", "sofa", "puppy"}) progress[model] = 1;
+  Player player({}, {{"userdate", {{"pros", progress}}}});
+  player.ReachMenu();
+
+  player.Tap("Panel_Menu/My Works");
+  player.Wait(kGlideSeconds);
+
+  EXPECT_TRUE(player.Sees("Panel_Menu/bus/modle"));
+}
+
 TEST(MyWorks, ListsWhatWasBegunTheFurthestFirstAndTheFinishedLast) {
   const json progress = {{"crab", 1}, {"bus", 0.25}, {"whale", 0.75}, {"panda", 0}};
   Player player({}, {{"userdate", {{"pros", progress}}}});

@@ -1,6 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/tasks/clock.h"
 #include "engine/ui/screen_space.h"
@@ -99,11 +100,17 @@ void ScrollView::OnScroll(PointerEvent& event) {
 void ScrollView::OnLateFrame() {
   const float seconds = std::min(Clock::RealDelta(), Clock::kLongestFrame);
   if (!content || seconds <= 0) return;
+  if (rewindsWhenResized) RewindIfResized();
   if (finger_ == kNoFinger) {
     Coast(seconds);
   } else {
     TrackVelocity(seconds);
   }
+}
+
+void ScrollView::RewindIfResized() {
+  const float height = content->Rectangle().Size().y;
+  if (std::exchange(contentHeight_, height) != height) SetVerticalPosition(1);
 }
 
 void ScrollView::OnDisable() {

@@ -24,6 +24,8 @@ class ScrollView : public Component,
   bool hasInertia = true;
   // Whether the content can be pulled past its ends, and springs back.
   bool isElastic = true;
+  // For a view that shows one list after another: content of another height starts at its top.
+  bool rewindsWhenResized = false;
   // Canvas units for a notch of the wheel.
   float wheelStep = 160;
 
@@ -55,12 +57,14 @@ class ScrollView : public Component,
   void MoveTo(Vec2 position);
   void SetNormalizedPosition(int axis, float normalized);
 
+  void RewindIfResized();
   void TrackVelocity(float seconds);
   void Coast(float seconds);
 
   static constexpr int kNoFinger = -1000;
 
   int finger_ = kNoFinger;
+  float contentHeight_ = 0;
   Vec2 grabPoint_{0};
   Vec2 grabPosition_{0};
   Vec2 lastPosition_{0};

@@ -75,7 +75,9 @@ Node GalleryPage() {
   // The menu's height for a page suits only one shape of screen; the viewport reaches the tabs on all.
   const float height = RootCanvas::Size().y - kMenuHeaderHeight - kMenuTabsHeight;
   Node viewport = Viewport(cards).Anchors(kTopLeft, kTopRight).Pivot(kTop).Size(0, height).At(0, 0);
-  return Scrolling(Axis::Vertical, Group("Scroll View").With<CustomScrollRect>().Add(viewport));
+  // The first page serves the gallery and the player's works in turn, and each should open on its first row.
+  const auto rewind = [](CustomScrollRect& list) { list.rewindsWhenResized = true; };
+  return Scrolling(Axis::Vertical, Group("Scroll View").With<CustomScrollRect>(rewind).Add(viewport));
 }
 
 }  // namespace templates

@@ -23,7 +23,7 @@ namespace {
 constexpr size_t kColumns = 2;
 // A page's height on a square screen; it grows with the screen's.
 constexpr int kPageHeight = 787;
-// The player's works start this far up, and the list springs back.
+// The player's works are put this far up; where the list comes to rest is the scroll view's affair.
 constexpr float kWorksLift = 500;
 
 constexpr float kSceneWidth = 900, kSceneListMargin = 30, kSceneListHeight = 1111;
