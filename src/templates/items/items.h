@@ -27,5 +27,7 @@ engine::Node PaletteButton();
 
 // A model that waits for its place in a scene.
 engine::Node SceneryItem();
+// Whether such an item shows a model that is finished and not locked.
+bool IsReadyToPlace(const engine::SceneObject& item);
 
 }  // namespace templates

@@ -7,17 +7,13 @@ namespace templates {
 
 using namespace engine;
 
-namespace {
-
-bool IsReadyToPlace(const SceneObject& self) {
-  const SceneObject& item = *self.Parent();
+bool IsReadyToPlace(const SceneObject& item) {
   return item.Require<Image>("grey/colour").fillAmount >= 1 && !item.Require<Image>("lock").IsLive();
 }
 
-}  // namespace
-
 // The window takes the children by their order: the pictures first, then the lock.
 Node SceneryItem() {
+  const auto isReady = [](const SceneObject& self) { return IsReadyToPlace(*self.Parent()); };
   Node pictures = Shown(HasSprite, Plain("grey", kWhite.WithAlpha(0.7f)))
                       .Anchor(kMiddle)
                       .Scale(0.8f)
@@ -28,7 +24,7 @@ Node SceneryItem() {
       .Size(kSceneryItemSize.x, kSceneryItemSize.y)
       .Tag("UI_Scene_Model")
       .Add(pictures, Art("lock", "padlock", Vec2(80)).At(52, -58),
-           Shown(IsReadyToPlace, Pill("ready", kGreen, Vec2(56))).At(58, -64).Add(Glyph("plus", 36, kWhite)));
+           Shown(isReady, Pill("ready", kGreen, Vec2(56))).At(58, -64).Add(Glyph("plus", 36, kWhite)));
 }
 
 }  // namespace templates

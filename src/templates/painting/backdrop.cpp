@@ -12,13 +12,14 @@ namespace templates {
 namespace {
 
 constexpr Color kZenith = Color::Hex(0x9fd0ff);
-constexpr Color kHorizon = Color::Hex(0xfff3f8);
+// Deep enough to set off the white face that a replay begins with.
+constexpr Color kHorizon = Color::Hex(0xffdfee);
 constexpr Color kFloor = Color::Hex(0xe4d6fb);
 constexpr Color kShade = Color::Hex(0xb39de0);
 constexpr float kFloorRadius = 260;
 
-// From the upper right, so that it meets the front of a model that has settled.
-constexpr Vec3 kSunAngles{48, -38, 0};
+// From the upper right, so that it meets the front of a model that has settled and grazes its side.
+constexpr Vec3 kSunAngles{40, -24, 0};
 
 // Faint tiles let the eye follow the orbit.
 ShaderDefinition FloorShader() {
@@ -38,7 +39,7 @@ ShaderDefinition FloorShader() {
             void main() {
               vec2 tiles = vPlace / kTileSize;
               vec2 sides = clamp((abs(fract(tiles / 2.0) - 0.5) - 0.25) * 4.0 / fwidth(tiles), -1.0, 1.0);
-              vec3 tile = mix(_Color.rgb, _HorizonColor.rgb, kTileContrast * (1.0 + sides.x * sides.y));
+              vec3 tile = mix(_Color.rgb, vec3(1.0), kTileContrast * (1.0 + sides.x * sides.y));
               vec3 color = mix(_ShadeColor.rgb, tile, Shadow());
               oColor = vec4(mix(color, _HorizonColor.rgb, smoothstep(0.15, 1.0, length(vPlace) / _Radius)), 1.0);
             })",
@@ -59,6 +60,7 @@ Node Floor() {
 
 Node Sun() {
   return Node("Sun").Rotation(kSunAngles).With<Light>([](Light& light) {
+    light.intensity = 1.25f;
     light.shadows = Shadows::Hard;
     light.shadowStrength = 0.7f;
   });

@@ -69,8 +69,8 @@ Node GuideHand() { return Icon("hand", 140).Pivot({0.4f, 0.93f}).Rotation({0, 0,
 Node GuideMask() { return SwitchedOff(Touchable(Plain("Mask", kDusk))); }
 
 Node Tip(std::string name, TextKey key) {
-  return Pill(std::move(name), kInk.WithAlpha(0.92f), {900, 96})
-      .Add(Words("Text", key, kCaption.In(kWhite), {830, 80}));
+  return Pill(std::move(name), kInk.WithAlpha(0.92f), {820, 96})
+      .Add(Words("Text", key, kCaption.In(kWhite), {760, 80}));
 }
 
 }  // namespace templates

@@ -24,10 +24,10 @@ Node DontAskAgain() {
 }
 
 Node Reward(const VideoOffer& offer) {
-  Node reward = Group("content_ima", Vec2(300)).Add(Rays(480), Icon(offer.picture, 280));
+  Node reward = Group("content_ima", Vec2(300)).Add(Rays(430), Icon(offer.picture, 280));
   if (offer.hasAmount) {
-    reward.Add(Pill("badge", kBerry, {190, 84}).At(150, -100),
-               Figure("Text", "X1", kHeading.In(kWhite), {160, 76}).At(150, -100));
+    reward.Add(Pill("badge", kBerry, {190, 84}).At(240, -70),
+               Figure("Text", "X1", kHeading.In(kWhite), {160, 76}).At(240, -70));
   }
   return reward;
 }

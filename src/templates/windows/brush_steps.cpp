@@ -37,7 +37,7 @@ Node StepsGained(std::string name, Vec2 bar) {
 Node BrushStepWindow() {
   return Window("Panel_Time")
       .Add(Bar(),
-           VideoOfferPopup("Popup", {"Out of brush strokes", "They refill over time, or get more right now.", "brush",
+           VideoOfferPopup("Popup", {"Out of brush strokes", "They refill over time, or you can get more now.", "brush",
                                      "Watch_boom", "close_pop"}),
            NoVideoPopup("watch", "close"), StepsGained("HuaBi_amin", Panel_Time::mid),
            StepsGained("HuaBi_amin_time", Panel_Time::left));

@@ -21,7 +21,7 @@ Node Praise() {
 // It darkens only the ground behind the buttons and takes no touches: the model stays bright, and the player who
 // does not want to see the scene can still go on.
 Node SoftGuideMask() {
-  return SwitchedOff(Art("Mask", "fade", {0, 700}, kDusk.WithAlpha(0.28f)))
+  return SwitchedOff(Art("Mask", "fade", {0, 700}, kDusk.WithAlpha(0.22f)))
       .Anchors(kBottomLeft, kBottomRight)
       .At(0, 350)
       .Rotation({0, 0, 180});

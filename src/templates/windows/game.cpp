@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "templates/items/items.h"
@@ -27,6 +29,17 @@ Node Progress() {
       .Add(ProgressBar("Image", {400, 24}, {-74, 0}), Figure("Text", "0%", kCaption, {136, 56}).At(212, 0));
 }
 
+// Five colours fill the screen exactly, so nothing else tells that there are more.
+Node MoreColorsArrow() {
+  const auto hasMore = [](const SceneObject& self) {
+    const auto liesBeyond = [&](const SceneObject& button) {
+      return button.IsActive() && button.Position().x > self.Position().x;
+    };
+    return std::ranges::any_of(self.Parent()->Child("Viewport/Content").Children(), liesBeyond);
+  };
+  return Shown(hasMore, Glyph("right", 36, kSoftInk)).Anchor(kTopRight).At(-22, -kPaletteHeight / 2);
+}
+
 Node Palette() {
   // The window moves the palette down by this much, once, and slides the buttons in steps of this pitch.
   constexpr float kDropAtSetUp = 100, kPitch = 215;
@@ -38,7 +51,7 @@ Node Palette() {
   });
   return Scrolling(Axis::Horizontal, Tray("Scroll View", kPaletteHeight))
       .At(0, kDropAtSetUp)
-      .Add(Viewport(buttons).Fill(20, 0, 0, 0));
+      .Add(MoreColorsArrow(), Viewport(buttons).Fill(20, 0, 0, 0));
 }
 
 Node PropTip(std::string name, TextKey key) { return Tip(std::move(name), key).Anchor(kBottom).At(0, kTipHeight); }

@@ -62,13 +62,13 @@ Node During(const char* state, Node node) {
 }
 
 Node PropButton(const PropLook& prop) {
-  constexpr Vec2 kBadge{58, -56};
+  constexpr Vec2 kBadge{0, -68};
   return Pressable(RoundFace(std::string(prop.names.button), kButtonDiameter))
       .Anchor(kBottom)
       // The rim sets the button off from the white cells that pass under it.
       .Add(Art("rim", "ring", Vec2(kButtonDiameter + 6), kLavender),
            SwitchedOff(Touchable(Art("choiceed", "round_card", Vec2(kButtonDiameter * 1.4f), kGold))),
-           Icon(prop.picture, 112).Named("icon"), Pill("badge", kBerry, {72, 48}).At(kBadge.x, kBadge.y),
+           Icon(prop.picture, 108).Named("icon").At(0, 6), Pill("badge", kBerry, {72, 48}).At(kBadge.x, kBadge.y),
            Figure(std::string(prop.names.stockLabel), "0", Type{32, kWhite}, {60, 44}).At(kBadge.x, kBadge.y),
            During(kGaining, Group("fly", Vec2(256)).Add(Rays(520), Icon(prop.picture, 256))))
       .With<Animator>([](Animator& animator) {

@@ -28,7 +28,7 @@ Node Stars() {
 Node RatingWindow() {
   return Window("Panel_Star")
       .Add(DialogCard("bg", 1100, "Rate Orvella", "close")
-               .Add(Rays(440).At(0, 245), Art("heart", "heart", {286, 253}).At(0, 235),
+               .Add(Rays(380).At(0, 235), Art("heart", "heart", {286, 253}).At(0, 235),
                     Explanation("Please give us some encouragement, thank you!").At(0, 20), Stars().At(0, -140),
                     WideButton("reward_btn", "Rate").At(0, -325), TextButton("cancle_btn", "Later").At(0, -465)));
 }

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <functional>
-
 #include "engine/ui/layout/grid_layout.h"
 #include "templates/items/items.h"
 #include "templates/theme/controls.h"
@@ -16,8 +13,25 @@ namespace {
 
 constexpr float kTrayHeight = 340;
 
-bool ListsModels(const SceneObject& self) {
-  return std::ranges::any_of(self.Parent()->Child("Viewport/Content").Children(), &SceneObject::IsActive);
+// What the list leaves the player to do.
+enum class NextStep { Place, Paint, Nothing };
+
+NextStep NextStepIn(const SceneObject& list) {
+  NextStep step = NextStep::Nothing;
+  for (const SceneObject& item : list.Child("Viewport/Content").Children()) {
+    if (!item.IsActive()) continue;
+    if (IsReadyToPlace(item)) return NextStep::Place;
+    step = NextStep::Paint;
+  }
+  return step;
+}
+
+Node ShownAt(NextStep step, Node node) {
+  return Shown([step](const SceneObject& self) { return NextStepIn(*self.Parent()) == step; }, std::move(node));
+}
+
+Node Hint(NextStep step, TextKey key) {
+  return ShownAt(step, Words("hint", key, kCaption.In(kSoftInk).Left(), {860, 64})).Anchor(kTopLeft).At(474, -56);
 }
 
 // The window places the content at (-540, 110): the top left corner of a viewport 220 high, seen from its middle.
@@ -30,13 +44,10 @@ Node ModelList() {
     grid.rows = 1;
   });
   return Scrolling(Axis::Horizontal, Tray("Scroll View", kTrayHeight))
-      .Add(
-          Viewport(items).Fill(0, 24, 0, kTrayHeight - 244),
-          Shown(ListsModels, Words("hint", "Tap a finished model to place it", kCaption.In(kSoftInk).Left(), {860, 64}))
-              .Anchor(kTopLeft)
-              .At(474, -56),
-          Shown(std::not_fn(ListsModels), Words("complete", "This scene is complete!", kTitle, {860, 100})),
-          BareButton("Btn_Close", Vec2(kTouchSize)).Anchor(kTopRight).At(-84, -44).Add(Glyph("down", 52).At(0, -12)));
+      .Add(Viewport(items).Fill(0, 24, 0, kTrayHeight - 244), Hint(NextStep::Place, "Tap a finished model to place it"),
+           Hint(NextStep::Paint, "Tap a model to paint it"),
+           ShownAt(NextStep::Nothing, Words("complete", "This scene is complete!", kTitle, {860, 100})),
+           BareButton("Btn_Close", Vec2(kTouchSize)).Anchor(kTopRight).At(-84, -44).Add(Glyph("down", 52).At(0, -12)));
 }
 
 Node Console() {

@@ -15,8 +15,8 @@ using namespace VoxelEngine2;
 namespace {
 
 constexpr Diorama::Bearing kViewpoint{32, -24};
-// Above 1, the corners of the ground are cut off for a closer look at the rest.
-constexpr float kZoom = 1.06f;
+// Below 1, which leaves a little sky all round.
+constexpr float kZoom = 0.96f;
 constexpr int kSamplesPerSide = 2;
 constexpr int kShadowSide = 1536;
 // A face looks its shadow up this far above itself, or it would shade itself in stripes.
