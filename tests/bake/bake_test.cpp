@@ -261,7 +261,7 @@ TEST(ShippedModels, AreWorthPaintingAndWellFramed) {
     }
 
     // The replay shows the face flat at the grid's front.
-    const Vec2 replaySlope = Vec2(model.faceSize) / 2.0f / (-row.ShowZ - model.grid.Size().z / 2.0f);
+    const Vec2 replaySlope = Vec2(model.FaceSize()) / 2.0f / (-row.ShowZ - model.grid.Size().z / 2.0f);
     slope = glm::max(slope, replaySlope);
 
     // From the screen's centre there are 540 units to either side and at least as many to the palette.
