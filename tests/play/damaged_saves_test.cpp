@@ -1,6 +1,7 @@
 // One saved record after the other is damaged. The game plays on, and the rest of the store is spared.
 
 #include <climits>
+#include <numeric>
 
 #include "play/harness/chance.h"
 #include "play/harness/way_out.h"
@@ -13,6 +14,7 @@ using nlohmann::json;
 using testing::IsEmpty;
 
 constexpr int kBegunCells = 10;
+constexpr int kPairsPerSeed = 4;
 
 // ---- Kinds of damage
 
@@ -107,10 +109,8 @@ void PlayOn(Player& player) {
   if (state.steps >= state.total - state.painted) player.PaintAll();
   FindWayToMenu(player);
 
-  player.Tap("Bottom/Scenes");
-  player.Tap("Panel_Menu/Dream Island");
-  player.Until("Panel_CreateScenery");
-  player.Wait(1);
+  player.Enter("Dream Island");
+  // Places the model; or opens it, or finds it gone from the list, as the damage has it.
   player.Refusal("tap crab");
   FindWayToMenu(player);
 
@@ -121,12 +121,14 @@ void PlayOn(Player& player) {
 
 using DamagedSaves = testing::TestWithParam<int>;
 
-// Each seed pairs the records with other kinds of damage; as many seeds as there are kinds try every pair.
+// Each seed takes the next few pairs of a record and a kind of damage; ORVELLA_SEEDS=1-22 takes them all.
 TEST_P(DamagedSaves, SpareTheOtherRecordsAndTheGame) {
   Player player;
   const PreferenceMap save = MakeSave(player);
-  for (size_t turn = GetParam() - 1; const std::string& key : kRecords) {
-    const Damage& damage = kDamages[turn++ % std::size(kDamages)];
+  static_assert(std::gcd(std::size(kRecords), std::size(kDamages)) == 1, "or some pairs would never come up");
+  for (int turn = (GetParam() - 1) * kPairsPerSeed; turn < GetParam() * kPairsPerSeed; ++turn) {
+    const std::string& key = kRecords[turn % std::size(kRecords)];
+    const Damage& damage = kDamages[turn % std::size(kDamages)];
     SCOPED_TRACE(fmt::format("{}: {}", key, damage.name));
     player.ReplacePrefs(save);
     player.SetPref(key, damage.done(json::parse(std::get<std::string>(save.at(key)))));

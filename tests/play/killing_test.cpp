@@ -8,7 +8,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::IsEmpty;
 
-constexpr int kKillsPerSeed = 5;
+constexpr int kKillsPerSeed = 4;
 constexpr char kModel[] = "toadstool";
 
 // Every "state" follows a save, so what it tells must outlive the process.

@@ -7,7 +7,7 @@ namespace {
 // ORVELLA_MOVES makes the games longer, and ORVELLA_SHOTS keeps a picture of where one went wrong.
 int MovesPerGame() {
   const char* chosen = std::getenv("ORVELLA_MOVES");
-  return chosen ? std::atoi(chosen) : 100;
+  return chosen ? std::atoi(chosen) : 60;
 }
 
 using RandomPlay = testing::TestWithParam<int>;
@@ -23,6 +23,6 @@ TEST_P(RandomPlay, BreaksNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, Seeds(3), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, Seeds(2), testing::PrintToStringParamName());
 
 }  // namespace

@@ -77,7 +77,8 @@ Player::Records RandomPlayer::InventPast() {
             {"SceneGuide", chance_.OneIn(2)},
             {"ALL_Deploy", chance_.Between(0, 1)}}},
           {"currency", {{"PaintbucketCount", stock()}, {"MagnifierCount", stock()}, {"BoomCount", stock()}}},
-          {"timeforgame", {{"stepnumber", chance_.OneOf({0, 20, 3000, 50000})}}}};
+          {"timeforgame", {{"stepnumber", chance_.OneOf({0, 20, 3000, 50000})}}},
+          {"GlobalDate", {{"time_countdown", chance_.OneOf({-1, 0, 3})}, {"AddPower_CD", chance_.OneOf({5, 360})}}}};
 }
 
 void RandomPlayer::MakeMove() {
