@@ -138,7 +138,7 @@ TEST_F(VoxelManagerTest, LeavingFreesTheMeshes) {
 
   voxels->PaintedBlock(Vec3i(0, 0, 0));
   voxels->SubmitPaintedChunkColors();
-  RunFrames();
+  RunFrames(2);  // A destroyed object keeps its memory through the next frame.
   EXPECT_TRUE(model.expired() && face.expired());
 }
 

@@ -32,7 +32,7 @@ ShaderDefinition FloorShader() {
               PassLighting();
             })",
       .fragment = R"(
-            const float kTileSize = 10.0, kTileContrast = 0.12;
+            const float kTileSize = 10.0, kTileContrast = 0.09;
             uniform vec4 _Color, _ShadeColor, _HorizonColor;
             uniform float _Radius;
             in vec2 vPlace;
