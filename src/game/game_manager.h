@@ -207,6 +207,8 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   void GetStepNumber();
   // Grants steps, also past the limit, and stores them.
   void ShowADforStep(int count);
+  // Raises the most that steps come back to, for good, and stores it.
+  void RaiseStepLimit(int steps);
   void WatchStepAD(engine::Action complet);
   bool WatchADforStep() const { return !ABStep || stepnum > 0; }
 
@@ -243,6 +245,9 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   // The progress of each model that has been opened, from 0 to 1.
   std::map<std::string, float>& pros() const { return GetuserDate().pros; }
   void SaveGuide() const { dateManager->SetGuide(); }
+  // Stores the props in stock and the unlocked models. Call it whenever either changes, so that a game that is killed
+  // neither loses a reward nor gives back what was spent.
+  void SaveCurrency() const { dateManager->SetCurrencyDate(); }
   bool GetProp() const { return GetuserDate().PropGuide; }
   bool IsGuid() const { return GetuserDate().IsGuide; }
 

@@ -27,15 +27,8 @@ void ReportVideo(std::string_view id) { ReportStageEvent(id, {{"position", "fix"
 
 int VideoRaise() { return Tuning().Brush_Limit * Tuning().Brush_multiple; }
 
-// The record keeps the sum of all raises, which every start adds to the table's limit again.
-void RaiseLimit(int steps) {
-  GameManager::Instance().GetimeforGame().LimtStep += steps;
-  Tuning().Power_topLimit += steps;
-  GameRespons::UpdateLimt(Tuning().Power_topLimit);
-}
-
 void GrantVideoReward() {
-  RaiseLimit(VideoRaise());
+  GameManager::Instance().RaiseStepLimit(VideoRaise());
   GameManager::Instance().ShowADforStep(Tuning().Power_Add);
   ReportVideo("s_video_reward");
 }
@@ -82,7 +75,7 @@ void Panel_Settlement::OnClickCollider(SceneObject& go) {
 
 void Panel_Settlement::ClaimFreeRaise() {
   ReportStageEvent("s_finish_claim");
-  RaiseLimit(Tuning().Brush_Limit);
+  GameManager::Instance().RaiseStepLimit(Tuning().Brush_Limit);
   Get_Limt->SetActive(false);
   Shangxian_anim->SetActive(true);
   if (!AdMgr::IsCanPlayVideo()) return GoOn();

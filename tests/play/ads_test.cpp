@@ -32,6 +32,16 @@ void AskForStepVideo(Player& player) {
   player.Tap("Panel_Time/Popup/Watch_boom");
 }
 
+// A reward must be in the store once it has been seen, with no leaving, pause or quit to save it.
+GameState KillAndStart(Player& player) {
+  player.Kill();
+  player.Start();
+  player.ReachMenu();
+  return player.State();
+}
+
+std::tuple<int, int, int> Stock(const GameState& state) { return {state.bucket, state.magnifier, state.bomb}; }
+
 TEST(AdsPlayTest, EachPropButtonEarnsItsProp) {
   Player player({}, Regular());
   player.Open("strawberry");
@@ -42,8 +52,8 @@ TEST(AdsPlayTest, EachPropButtonEarnsItsProp) {
     player.Tap(button);
     WatchToEnd(player);
   }
-  const GameState state = player.State();
-  EXPECT_EQ(std::tuple(state.bucket, state.magnifier, state.bomb), std::tuple(2, 5, 3));
+  EXPECT_EQ(Stock(player.State()), std::tuple(2, 5, 3));
+  EXPECT_EQ(Stock(KillAndStart(player)), std::tuple(2, 5, 3));
 
   std::vector<std::string> shown;
   for (const AnalyticsEvent& event : player.Events("krxt_ad_event")) {
@@ -60,9 +70,9 @@ TEST(AdsPlayTest, FloatingOfferEarnsItsLargerAmount) {
   player.Wait(1.5);
   player.Tap("Panel_Game/animation/line");
   WatchToEnd(player);
-  const GameState state = player.State();
-  EXPECT_THAT(std::tuple(state.bucket, state.magnifier, state.bomb),
-              testing::AnyOf(std::tuple(4, 0, 0), std::tuple(0, 10, 0), std::tuple(0, 0, 6)));
+  const std::tuple<int, int, int> earned = Stock(player.State());
+  EXPECT_THAT(earned, testing::AnyOf(std::tuple(4, 0, 0), std::tuple(0, 10, 0), std::tuple(0, 0, 6)));
+  EXPECT_EQ(Stock(KillAndStart(player)), earned);
 }
 
 TEST(AdsPlayTest, VideoEarnsBrushSteps) {
@@ -77,15 +87,26 @@ TEST(AdsPlayTest, VideoEarnsBrushSteps) {
 TEST(AdsPlayTest, VideoRaisesTheLimit) {
   Player player({}, Regular());
   player.Finish("strawberry");
+  const int limit = player.State().limit;
   player.Tap("get_ad");
   player.Until("reward_ad");
   player.Wait(0.5);
   const GameState before = player.State();
+  EXPECT_EQ(before.limit, limit + 10);
   player.Tap("reward_ad");
   WatchToEnd(player);
   EXPECT_EQ(player.State().limit, before.limit + 100);
   EXPECT_EQ(player.State().steps, before.steps + 500);
   EXPECT_TRUE(player.ShowsWindow("Panel_GameFinish"));
+  EXPECT_EQ(KillAndStart(player).limit, limit + 110);
+}
+
+TEST(AdsPlayTest, FreeRaiseOfTheLimitOutlivesAKill) {
+  Player player({}, Regular());
+  player.Finish("strawberry");
+  const int limit = player.State().limit;
+  player.Tap("get_ad");
+  EXPECT_EQ(KillAndStart(player).limit, limit + 10);
 }
 
 TEST(AdsPlayTest, ModelIsUnlockedOnlyByAWholeVideo) {
@@ -106,7 +127,7 @@ TEST(AdsPlayTest, ModelIsUnlockedOnlyByAWholeVideo) {
   WatchToEnd(player);
   player.WaitForModel();
   EXPECT_EQ(player.State().model, "lighthouse");
-  player.Quit();
+  player.Kill();
   EXPECT_EQ(player.Record("currency")["Loadeds"]["lighthouse"], "Y");
 }
 

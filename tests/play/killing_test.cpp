@@ -78,4 +78,20 @@ TEST_P(Killing, LosesNothingThatWasSaved) {
 
 INSTANTIATE_TEST_SUITE_P(Seed, Killing, Seeds(1), testing::PrintToStringParamName());
 
+// A prop is paid for when it works, whatever follows. Rewards that outlive a kill are in the tests of videos.
+TEST(KillingAfterAProp, GivesNoneBack) {
+  Player player;
+  player.Open(kModel);
+  player.Paint(1);
+  for (int used = 0; used < 3; ++used) {
+    player.Tap("Btn_Magnifier");
+    player.Wait(1.5);
+  }
+  ASSERT_EQ(player.State().magnifier, 0);
+  player.Kill();
+  player.Start();
+  player.ReachMenu();
+  EXPECT_EQ(player.State().magnifier, 0);
+}
+
 }  // namespace

@@ -101,6 +101,14 @@ void GameManager::ShowADforStep(int count) {
   SaveSteps();
 }
 
+// The record keeps the sum of all raises, which every start adds to the table's limit again.
+void GameManager::RaiseStepLimit(int steps) {
+  GetimeforGame().LimtStep += steps;
+  Tuning().Power_topLimit += steps;
+  GameRespons::UpdateLimt(Tuning().Power_topLimit);
+  SaveSteps();
+}
+
 void GameManager::GetStepTime() {
   if (dateManager) GetimeforGame().StepTime = WriteStepTime(Now());
 }

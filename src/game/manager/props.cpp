@@ -92,6 +92,7 @@ bool GameManager::TakeUpProp(Prop prop) {
 void GameManager::SpendProp(Prop prop) {
   --Stock(prop);
   ReFlash(static_cast<int>(prop));
+  SaveCurrency();
 }
 
 void GameManager::OfferPropVideo(Prop prop, bool isFloatingOffer) {
@@ -103,6 +104,7 @@ void GameManager::OfferPropVideo(Prop prop, bool isFloatingOffer) {
     const int amount = Tuning().*refill.amount;
     self->Stock(prop) += amount;
     self->ReFlash(static_cast<int>(prop));
+    self->SaveCurrency();
     (*RulesOf(prop).gained)();
     self->RestartVideoCoolDown();
     KeloEvent::Prop_Obtain(amount, refill.obtainType, kOrigin);

@@ -214,6 +214,7 @@ void Panel_CreateScenery::OnVideoEnd(const std::string& name, bool isRewarded) {
 
   game.GetUserDate().Loadeds[name] = "Y";
   game.GetUserDate().WatchedtoUnlocked[name] = true;
+  game.SaveCurrency();
   LeaveForModel(kToUnlockedModel, name);
   FlattenCamera();
   game.RestartVideoCoolDown();
