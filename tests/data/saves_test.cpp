@@ -83,9 +83,10 @@ TEST_F(Saves, EveryRecordSurvivesARestart) {
   }
 }
 
-TEST_F(Saves, OnlyAStoreThatHasNotBeenWipedIsWiped) {
+TEST_F(Saves, OnlyAStoreWithoutAMarkIsWiped) {
   const std::pair<std::optional<std::string>, bool> wipesByMark[] = {
-      {std::nullopt, true}, {R"({"version":0})", true}, {R"({"version":1})", false}, {R"({"vers)", false}, {"", false}};
+      {std::nullopt, true}, {R"({"version":0})", false}, {"{}", false},
+      {R"({"version":1})", false}, {R"({"vers)", false}, {"", false}};
   for (const auto& [mark, wipes] : wipesByMark) {
     Preferences::Clear();
     Preferences::SetInt("earlier", 1);

@@ -165,4 +165,50 @@ TEST_P(DamagedSaves, PlainValuesCanHoldAnything) {
 
 INSTANTIATE_TEST_SUITE_P(Seed, DamagedSaves, Seeds(1), testing::PrintToStringParamName());
 
+// A begun model, left for the menu.
+PreferenceMap BeginModel(Player& player) {
+  player.Open("strawberry");
+  player.Paint(kBegunCells);
+  player.ReachMenu();
+  player.Quit();
+  return player.Prefs();
+}
+
+// Only a store with no mark at all is new, and may be cleared.
+TEST(ReadableButWrongSaves, FirstStartMarkBelowOneKeepsTheStore) {
+  Player player;
+  const PreferenceMap save = BeginModel(player);
+  for (const char* mark : {"{}", R"({"version":0})", R"({"version":-3})"}) {
+    SCOPED_TRACE(mark);
+    player.ReplacePrefs(save);
+    player.SetPref("versionforClear", mark);
+    player.Start();
+    FindWayToMenu(player);
+    player.Pause();
+    ExpectOthersIntact(player, save, "versionforClear");
+    EXPECT_EQ(player.Record("versionforClear"), json({{"version", 1}}));
+    player.Quit();
+  }
+}
+
+// Opening the model brings both within its layers.
+TEST(ReadableButWrongSaves, LayerOutOfRangeKeepsThePaintedCells) {
+  Player player;
+  const PreferenceMap save = BeginModel(player);
+  for (const json& patch : {json{{"Level", -1}}, json{{"BoxHight", 0}}, json{{"Level", INT_MIN}, {"BoxHight", -5}}}) {
+    SCOPED_TRACE(patch.dump());
+    player.ReplacePrefs(save);
+    player.PatchRecord("GameDatestrawberry", patch);
+    player.Start();
+    player.Open("strawberry");
+    EXPECT_EQ(player.State().painted, kBegunCells);
+    player.Paint(1);
+    player.ReachMenu();
+    const json stored = player.Record("GameDatestrawberry");
+    EXPECT_GE(stored["Level"], 0);
+    EXPECT_GE(stored["BoxHight"], 1);
+    player.Quit();
+  }
+}
+
 }  // namespace

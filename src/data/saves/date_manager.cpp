@@ -60,13 +60,13 @@ void DateManager::InitDateManager() {
 }
 
 void DateManager::WipeOnFirstStart() {
-  const auto stored = LoadRecord<VersionforClearLoaclData>(kVersionKey);
-  versionforClear = stored.value_or(VersionforClearLoaclData());
-  if (versionforClear.version > 0) return;
+  // Any mark, even a damaged one or one of a version below the first, shows that the game has run before, and that
+  // there is progress to lose.
+  const bool isFirstStart = !Preferences::Has(kVersionKey);
+  versionforClear = LoadRecord<VersionforClearLoaclData>(kVersionKey).value_or(VersionforClearLoaclData());
+  if (versionforClear.version >= kStoreVersion) return;
 
-  // A damaged mark still shows that the game has run before, and that there is progress to lose.
-  const bool isDamaged = !stored && Preferences::Has(kVersionKey);
-  if (!isDamaged) Preferences::Clear();
+  if (isFirstStart) Preferences::Clear();
   versionforClear.version = kStoreVersion;
   SaveVer();
 }

@@ -26,6 +26,11 @@ Currency::Currency() {
 
 TimeforGame::TimeforGame() : stepnumber(TuningInForce().Power_topLimit) {}
 
+void GameDate::BoundCounters() {
+  Level = std::max(Level, 0);
+  BoxHight = std::max(BoxHight, 1);
+}
+
 void UserDate::BoundCounters() {
   Bound(Town_Completed, Island_Completed, Home_Completed, All_Completed, completcount, Town_Deploy, Island_Deploy,
         Home_Deploy, ALL_Deploy, Gametimes);

@@ -43,8 +43,9 @@ struct GameDate {
   int GetLayer() const { return Layer; }
   int GetBoxHight() const { return BoxHight; }
 
-  // Whether painting can go on from here, layer by layer.
-  bool IsPlayable() const { return Level >= 0 && BoxHight >= 1; }
+  // Painting goes on layer by layer from these two. Opening the model brings them within its layers, so a loaded
+  // record keeps its painted cells whatever they hold.
+  void BoundCounters();
 };
 
 // The player's progress through the game.
