@@ -74,6 +74,47 @@ TEST_P(Categories, EachIsASwipeOrATapAwayAndFillsTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(, Categories, Values("1080x1920", "1080x2400"), [](const auto& info) { return info.param; });
 
+// The tab under the underline.
+std::string LitTab(Player& player) {
+  const Vec2 underline = player.Element("Menubanner/Item/underline").rect.Center();
+  for (const UiElement& tab : player.Ui("Menubanner/Item")) {
+    if (tab.rect.Contains(underline)) return tab.text;
+  }
+  return "";
+}
+
+void SwipeAcross(Player& player, std::string_view pager) {
+  const Vec2 middle = player.Element(pager).rect.Center();
+  player.Drag(middle + Vec2(300, 0), middle - Vec2(300, 0));
+  player.Wait(kGlideSeconds);
+}
+
+TEST(CategoryTabs, TheLitOneIsThePageInViewAfterSwipesOfOtherPagers) {
+  const json catalogue = Catalogue();
+  const std::string all = catalogue["gallery"], animals = catalogue["categories"][0]["name"];
+  Player player;
+  player.ReachMenu();
+  player.Tap("Panel_Menu/crab");
+  player.Until("Panel_Guide");
+  player.Wait(1);
+  SwipeAcross(player, "Panel_Guide/Scroll View");
+  player.CloseTutorial();
+  player.ReachMenu();
+  EXPECT_EQ(LitTab(player), all);
+  player.Shot("after_the_guide");
+
+  Swipe(player, 900, 500);
+  ASSERT_EQ(LitTab(player), animals);
+  player.Tap("Panel_Menu/Bottom/Scenes");
+  SwipeAcross(player, "Scroll_Scenes");
+  SwipeAcross(player, "Scroll_Scenes");
+  player.Tap("Panel_Menu/Bottom/Gallery");
+  player.Wait(kGlideSeconds);
+  ExpectPage(player, catalogue["categories"][0]["models"]);
+  EXPECT_EQ(LitTab(player), animals);
+  player.Shot("after_the_scenes");
+}
+
 TEST(Gallery, OpensWithOtherModelsEachDayAndThenStartsOver) {
   const json days = Catalogue()["days"];
   Player player;
@@ -97,16 +138,27 @@ TEST(Gallery, AFirstStartDateThatCannotBeReadCountsAsToday) {
   EXPECT_EQ(FirstFour(Cards(player)), FirstFour(days[1]));
 }
 
-TEST(MyWorks, OpensOnItsFirstRowAlsoWhenItCanScroll) {
+TEST(MyWorks, EveryWayInShowsTheFirstRowWhole) {
   json progress = {{"bus", 0.5}};
   for (const char* model : {"crab", "whale", "panda", "rocket", "castle", "sofa", "puppy"}) progress[model] = 1;
   Player player({}, {{"userdate", {{"pros", progress}}}});
   player.ReachMenu();
-
-  player.Tap("Panel_Menu/My Works");
-  player.Wait(kGlideSeconds);
-
-  EXPECT_TRUE(player.Sees("Panel_Menu/bus/modle"));
+  const float cardHeight = player.Element("Panel_Menu/" + Cards(player)[0]).rect.Height();
+  const auto expectFirstRow = [&](std::string_view way, std::initializer_list<const char*> tabs) {
+    for (const char* tab : tabs) {
+      player.Tap(fmt::format("Panel_Menu/{}", tab));
+      player.Wait(kGlideSeconds);
+    }
+    const std::vector<UiElement> first = player.Ui("Panel_Menu/bus");
+    ASSERT_THAT(first, SizeIs(1)) << way;
+    EXPECT_NEAR(first[0].rect.Height(), cardHeight, 1) << way;
+    player.Shot(way);
+  };
+  expectFirstRow("from_the_gallery", {"My Works"});
+  expectFirstRow("again", {"My Works"});
+  player.Drag({540, 900}, {540, 1300});
+  expectFirstRow("after_a_scroll", {"My Works"});
+  expectFirstRow("from_the_scenes", {"Scenes", "My Works"});
 }
 
 TEST(MyWorks, ListsWhatWasBegunTheFurthestFirstAndTheFinishedLast) {

@@ -100,7 +100,7 @@ void ScrollView::OnScroll(PointerEvent& event) {
 void ScrollView::OnLateFrame() {
   const float seconds = std::min(Clock::RealDelta(), Clock::kLongestFrame);
   if (!content || seconds <= 0) return;
-  if (rewindsWhenResized) RewindIfResized();
+  if (rewindsNewLists) RewindIfNewList();
   if (finger_ == kNoFinger) {
     Coast(seconds);
   } else {
@@ -108,9 +108,10 @@ void ScrollView::OnLateFrame() {
   }
 }
 
-void ScrollView::RewindIfResized() {
+void ScrollView::RewindIfNewList() {
   const float height = content->Rectangle().Size().y;
-  if (std::exchange(contentHeight_, height) != height) SetVerticalPosition(1);
+  const bool isResized = std::exchange(contentHeight_, height) != height;
+  if (isResized || Position() != placedAt_) SetVerticalPosition(1);
 }
 
 void ScrollView::OnDisable() {
@@ -131,6 +132,7 @@ Rect ScrollView::Range() const {
 Vec2 ScrollView::Position() const { return content->Rectangle().AnchoredPosition(); }
 
 void ScrollView::MoveTo(Vec2 position) {
+  placedAt_ = position;
   if (position != Position()) content->Rectangle().SetAnchoredPosition(position);
 }
 

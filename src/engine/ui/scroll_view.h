@@ -24,8 +24,9 @@ class ScrollView : public Component,
   bool hasInertia = true;
   // Whether the content can be pulled past its ends, and springs back.
   bool isElastic = true;
-  // For a view that shows one list after another: content of another height starts at its top.
-  bool rewindsWhenResized = false;
+  // For a view that shows one list after another: content of another height, or content that something else has
+  // moved, starts at its top.
+  bool rewindsNewLists = false;
   // Canvas units for a notch of the wheel.
   float wheelStep = 160;
 
@@ -57,7 +58,7 @@ class ScrollView : public Component,
   void MoveTo(Vec2 position);
   void SetNormalizedPosition(int axis, float normalized);
 
-  void RewindIfResized();
+  void RewindIfNewList();
   void TrackVelocity(float seconds);
   void Coast(float seconds);
 
@@ -65,6 +66,8 @@ class ScrollView : public Component,
 
   int finger_ = kNoFinger;
   float contentHeight_ = 0;
+  // Where this view last put the content.
+  Vec2 placedAt_{0};
   Vec2 grabPoint_{0};
   Vec2 grabPosition_{0};
   Vec2 lastPosition_{0};

@@ -76,7 +76,7 @@ Node GalleryPage() {
   const float height = RootCanvas::Size().y - kMenuHeaderHeight - kMenuTabsHeight;
   Node viewport = Viewport(cards).Anchors(kTopLeft, kTopRight).Pivot(kTop).Size(0, height).At(0, 0);
   // The first page serves the gallery and the player's works in turn, and each should open on its first row.
-  const auto rewind = [](CustomScrollRect& list) { list.rewindsWhenResized = true; };
+  const auto rewind = [](CustomScrollRect& list) { list.rewindsNewLists = true; };
   return Scrolling(Axis::Vertical, Group("Scroll View").With<CustomScrollRect>(rewind).Add(viewport));
 }
 

@@ -47,7 +47,8 @@ Node CategoryPager() {
   Node strip = Group("Content").Anchors(kTopLeft, kTopRight).Pivot(kTopLeft).Add(GalleryPage());
   strip.With<GridLayout>([](GridLayout& grid) { grid.rows = 1; });
   Node pager = Group("parentScrollview").Fill(0, kMenuTabsHeight, 0, kMenuHeaderHeight).Add(Viewport(strip));
-  return Scrolling(Axis::Horizontal, pager.With<CustomScrollRect>()).With<CenterOnTurnPage>();
+  return Scrolling(Axis::Horizontal, pager.With<CustomScrollRect>())
+      .With<CenterOnTurnPage>([](CenterOnTurnPage& pages) { pages.leadsTabs = true; });
 }
 
 // The label that is copied for each category. Its first child is given the label's size.

@@ -73,7 +73,7 @@ void CenterOnTurnPage::OnEndDrag(PointerEvent&) {
   index = ClampToPages(index);
   LightDot();
   GlideToIndex();
-  GameRespons::OnBannerClick(index);
+  if (leadsTabs) GameRespons::OnBannerClick(index);
 }
 
 int CenterOnTurnPage::ClampToPages(int page) const {

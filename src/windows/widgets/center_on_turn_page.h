@@ -15,6 +15,9 @@ class CenterOnTurnPage : public engine::Component, public engine::BeginDragHandl
   engine::Color color_W = engine::kWhite;
   engine::Color color_black = engine::kWhite.WithAlpha(0.5f);
   float Speed = 30;
+  // Whether the end of a drag lights the category tab of the new page. Only the gallery's pager has tabs: the
+  // others' pages are no categories.
+  bool leadsTabs = false;
 
   // The current page, from 0.
   int index = 0;

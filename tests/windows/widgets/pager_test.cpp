@@ -31,6 +31,7 @@ Node Pager() {
   return Scroller<CustomScrollRect>("pager", {{0, 0}, {kPageWidth, 1000}}, {kPages * kPageWidth, 1000}, pages)
       .Add(dots)
       .With<CenterOnTurnPage>([](CenterOnTurnPage& pager) {
+        pager.leadsTabs = true;
         for (Image* dot : pager.Object().Child("dots").GetAllBelow<Image>(Include::Inactive))
           pager.points.push_back(dot);
       });
