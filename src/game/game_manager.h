@@ -88,6 +88,7 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   int CurrentCount = 0;        // and how many of them are painted.
   bool FlashSceneing = false;  // The layer has been revealed.
   bool ISblank = false;        // The finger that is down began on a cell or a window, so it does not pan.
+  bool beganOnWindow = false;  // It began on a window, so it paints nothing either.
   bool isShotColor = false;    // The last paint attempt met a cell that it could paint.
   int RePlayStage = kNoReplay;
 

@@ -71,6 +71,27 @@ class Painting : public Test {
     return {numbers.at(0).text, numbers.at(1).text};
   }
 
+  // Swipes the palette to its far end.
+  void ScrollPaletteRight() {
+    const Rect strip = player.Element("Panel_Game/Scroll View").rect;
+    for (int swipe = 0; swipe < 3; ++swipe) {
+      player.Drag({strip.max.x - 60, strip.Center().y}, {strip.min.x + 60, strip.Center().y});
+    }
+    player.Wait(1);
+  }
+
+  // The part of the chosen colour's button that shows, which is the whole when it is square.
+  Rect ChosenButton() {
+    const std::string number = std::to_string(player.State().number);
+    for (const UiElement& label : player.Ui("ColorBtton/Text")) {
+      if (label.text != number) continue;
+      for (const UiElement& button : player.Ui("ColorBtton")) {
+        if (button.rect.Contains(label.rect.Center())) return button.rect;
+      }
+    }
+    return {};
+  }
+
   Player player{{}, {{"userdate", {{"IsGuide", true}}}}};
   int chosen = 0;
 };
@@ -186,6 +207,47 @@ TEST_F(Painting, ThePaletteDropsAFinishedColourAndChoosesTheLowestThatIsLeft) {
   player.WaitForModel();
   EXPECT_EQ(player.State().number, 3);
   EXPECT_THAT(FirstTwoOnThePalette(), ElementsAre("3", "4"));
+}
+
+TEST_F(Painting, ThePaletteShowsTheColourThatTheGameChoosesAfterAModelAndAfterAFinishedColour) {
+  const auto expectChosenInView = [&](std::string_view when) {
+    const Rect button = ChosenButton();
+    EXPECT_GT(button.Width(), 100) << when;
+    EXPECT_NEAR(button.Width(), button.Height(), 1) << when;
+    player.Shot(when);
+  };
+  Open("castle");
+  ScrollPaletteRight();
+  ASSERT_NE(FirstTwoOnThePalette()[0], "1");
+
+  Open("crab");
+  ASSERT_EQ(chosen, 1);
+  EXPECT_EQ(FirstTwoOnThePalette()[0], "1");
+  expectChosenInView("after_a_model");
+
+  ScrollPaletteRight();
+  const std::vector<UiElement> numbers = player.Ui("ColorBtton/Text");
+  player.TapAt(numbers.back().rect.Center());
+  const int last = player.State().number;
+  ASSERT_EQ(std::to_string(last), numbers.back().text);
+  ASSERT_NE(FirstTwoOnThePalette()[0], "1");
+  player.Paint(std::ranges::count(player.Cells(), last, &Cell::number));
+  player.Wait(0.5);
+  EXPECT_EQ(player.State().number, 1);
+  expectChosenInView("after_a_finished_colour");
+}
+
+TEST_F(Painting, ADragFromAButtonPaintsNothing) {
+  OpenClose();
+  const Cell cell = CellToPaint();
+  const GameState before = player.State();
+  for (const char* button : {"Btn_Magnifier", "ColorBtton"}) {
+    player.Drag(player.Element(button).rect.Center(), cell.Centre(), 10, 10);
+    player.Wait(0.6);
+    EXPECT_FALSE(Now(cell).painted) << button;
+  }
+  EXPECT_EQ(player.State().painted, 0);
+  EXPECT_EQ(player.State().steps, before.steps);
 }
 
 }  // namespace

@@ -29,9 +29,14 @@ float NumberAlphaAt(float zoomWeight) {
 }  // namespace
 
 void GameManager::OnFrame() {
-  if (Input::TouchCount() <= 1 && !boom_effect && Input::PointerPressed()) PaintTap(Input::PointerPosition());
+  if (Input::TouchCount() <= 1 && !boom_effect && Input::PointerPressed()) {
+    // A drag belongs to what its press began on: one from a button neither paints nor pans.
+    beganOnWindow = IsTouchedUI();
+    PaintTap(Input::PointerPosition());
+  }
   if (!ISblank) return;
-  if (Input::TouchCount() <= 1 && !boom_effect && Input::PointerHeld()) PaintDrag(Input::PointerPosition());
+  const bool paintsAlong = !beganOnWindow && Input::TouchCount() <= 1 && !boom_effect;
+  if (paintsAlong && Input::PointerHeld()) PaintDrag(Input::PointerPosition());
   if (Input::PointerReleased()) isShotColor = ISblank = false;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout/grid_layout.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/ui/base_window.h"
 #include "game/prop.h"
 #include "windows/guide_highlight.h"
@@ -46,6 +47,8 @@ class Panle_Game : public Game::UI::BaseWindow {
     engine::SceneObject& Object() const { return button->Object(); }
     bool IsShown() const { return Object().IsActive(); }
     void Show(int number, engine::Color color);
+    // Where it is going in the strip, from 0.
+    int Slot() const { return slot_; }
     void SetSelected(bool selected);
 
     // Slides in from the right. The button takes no clicks until it is told to.
@@ -74,11 +77,13 @@ class Panle_Game : public Game::UI::BaseWindow {
   void FitPalette();
   void ChooseColor(int number);
   void ChooseFirstColorAfter(float seconds);
+  void ShowWhole(const ColorBlock& block);
   void ChoiceBlcok(int number);
   void ShrinkPalette();
 
   engine::Ref<engine::SceneObject> colorparent, ColorButtons;
   engine::Ref<engine::GridLayout> grid;
+  engine::Ref<engine::ScrollView> strip;
   std::vector<ColorBlock> colorBlocks;  // By colour number.
 
   // ---- progress: the bar, and the buttons that recentre, leave and replay

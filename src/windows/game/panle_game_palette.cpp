@@ -78,6 +78,7 @@ void Panle_Game::InitColorBtn() {
   colorparent->MoveAlongOwnAxes({kPaletteDrop, 0});
   ColorButtons = colorparent->Child("Viewport/Content");
   grid = ColorButtons->Require<GridLayout>();
+  strip = colorparent->Require<ScrollView>();
   for (int number = 0; number < GameManager::kPaletteSize; ++number) {
     colorBlocks.emplace_back(MakeItem("UIPrefabs/ColorBtton", *ColorButtons)).Object().SetActive(false);
   }
@@ -109,6 +110,8 @@ void Panle_Game::ReMoveColor(const ColorTable& table) {
     block->MoveTO(slot++);
   }
   FitPalette();
+  // A new model or layer starts at its first colour, whatever the last one was scrolled to.
+  strip->SetHorizontalPosition(0);
 }
 
 // One slot wider than its buttons.
@@ -147,11 +150,24 @@ void Panle_Game::ChooseColor(int number) {
   ChoiceBlcok(number);
 }
 
+// The player may have scrolled the colour out of view, and should see what was chosen.
 void Panle_Game::ChooseFirstColorAfter(float seconds) {
   DelayDoAction(seconds, [this] {
     const auto first = std::ranges::find_if(colorBlocks, &ColorBlock::IsShown);
-    if (first != colorBlocks.end()) ChooseColor(static_cast<int>(first - colorBlocks.begin()));
+    if (first == colorBlocks.end()) return;
+    ChooseColor(static_cast<int>(first - colorBlocks.begin()));
+    ShowWhole(*first);
   });
+}
+
+// Scrolls the strip as little as it takes to show the button's slot, and with it the ring of the chosen colour.
+void Panle_Game::ShowWhole(const ColorBlock& block) {
+  const float view = strip->ViewportSize().x;
+  const float travel = ColorButtons->Rectangle().Size().x - view;
+  if (travel <= 0) return;
+  const float left = PlaceOf(block.Slot()).x - kSlotPitch.x / 2;
+  const float scrolled = glm::clamp(travel * strip->NormalizedPosition().x, left + kSlotPitch.x - view, left);
+  strip->SetHorizontalPosition(Clamp01(scrolled / travel));
 }
 
 void Panle_Game::ChoiceBlcok(int number) {
