@@ -29,6 +29,10 @@ TEST(BrushStepsTest, RunningOutStopsTheBrushButNotTheProps) {
   EXPECT_EQ(player.State().painted, 2);
   EXPECT_EQ(player.TextOf(kCount), "0");
   EXPECT_EQ(player.TextOf("Panel_Time/Popup/content_ima/Text"), "X2000");
+  // The bar keeps no such choice, so it offers none.
+  EXPECT_FALSE(player.Sees("Panel_Time/Popup/trigger"));
+  player.Wait(1);
+  player.Shot("popup");
 
   player.Tap("Panel_Time/Watch_boom");
   player.Tap("Panel_Time/Popup_noad/watch");

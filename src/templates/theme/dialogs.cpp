@@ -44,10 +44,15 @@ Node Explanation(TextKey key) { return Words("Text", key, kBody, {kDialogWidth -
 Node Popup(std::string name) { return Settling(Touchable(Plain(std::move(name), kDusk))).Inactive(); }
 
 Node VideoOfferPopup(std::string name, const VideoOffer& offer) {
-  return Popup(std::move(name))
-      .Add(DialogCard("card", 1020, offer.title, offer.closeButton), Reward(offer).At(0, 160),
-           Explanation(offer.explanation).At(0, -105), VideoButton(offer.watchButton).At(0, -280),
-           DontAskAgain().At(0, -422));
+  // Without the tick the card ends closer below the button, and its top stays where the others have theirs.
+  constexpr float kHeight = 1020, kTickRoom = 100;
+  const float shortening = offer.hasTick ? 0 : kTickRoom;
+  Node popup = Popup(std::move(name))
+                   .Add(DialogCard("card", kHeight - shortening, offer.title, offer.closeButton).At(0, shortening / 2),
+                        Reward(offer).At(0, 160), Explanation(offer.explanation).At(0, -105),
+                        VideoButton(offer.watchButton).At(0, -280));
+  if (offer.hasTick) popup.Add(DontAskAgain().At(0, -422));
+  return popup;
 }
 
 Node NoVideoCard(std::string okButton, std::string closeButton) {

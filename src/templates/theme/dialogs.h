@@ -28,9 +28,11 @@ struct VideoOffer {
   std::string closeButton;
   // Whether the window writes an amount into "content_ima/Text".
   bool hasAmount = true;
+  // Whether it has the don't-ask-again tick "trigger". Only a window that reads and stores the tick should.
+  bool hasTick = true;
 };
 
-// The popup that offers something for a rewarded video, with the don't-ask-again tick "trigger".
+// The popup that offers something for a rewarded video.
 engine::Node VideoOfferPopup(std::string name, const VideoOffer& offer);
 
 // The card that tells that no video is ready, and the self-closing "Popup_noad" that holds it.

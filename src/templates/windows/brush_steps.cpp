@@ -37,8 +37,12 @@ Node StepsGained(std::string name, Vec2 bar) {
 Node BrushStepWindow() {
   return Window("Panel_Time")
       .Add(Bar(),
-           VideoOfferPopup("Popup", {"Out of brush strokes", "They refill over time, or you can get more now.", "brush",
-                                     "Watch_boom", "close_pop"}),
+           VideoOfferPopup("Popup", {.title = "Out of brush strokes",
+                                     .explanation = "They refill over time, or you can get more now.",
+                                     .picture = "brush",
+                                     .watchButton = "Watch_boom",
+                                     .closeButton = "close_pop",
+                                     .hasTick = false}),
            NoVideoPopup("watch", "close"), StepsGained("HuaBi_amin", Panel_Time::mid),
            StepsGained("HuaBi_amin_time", Panel_Time::left));
 }

@@ -29,15 +29,21 @@ Node Progress() {
       .Add(ProgressBar("Image", {400, 24}, {-74, 0}), Figure("Text", "0%", kCaption, {136, 56}).At(212, 0));
 }
 
-// Five colours fill the screen exactly, so nothing else tells that there are more.
-Node MoreColorsArrow() {
+// Five colours fill the screen exactly, so nothing else tells that there are more. It is a hint and not a button: the
+// colours beyond fade out under it, and a swipe brings them in.
+Node MoreColorsHint() {
+  constexpr float kFadeWidth = 80, kFromEdge = 22;
   const auto hasMore = [](const SceneObject& self) {
     const auto liesBeyond = [&](const SceneObject& button) {
       return button.IsActive() && button.Position().x > self.Position().x;
     };
     return std::ranges::any_of(self.Parent()->Child("Viewport/Content").Children(), liesBeyond);
   };
-  return Shown(hasMore, Glyph("right", 36, kSoftInk)).Anchor(kTopRight).At(-22, -kPaletteHeight / 2);
+  Node fade = Art("fade", "fade", {kPaletteHeight, kFadeWidth}).Rotation({0, 0, -90}).At(kFromEdge - kFadeWidth / 2, 0);
+  return Shown(hasMore, Group("more"))
+      .Anchor(kTopRight)
+      .At(-kFromEdge, -kPaletteHeight / 2)
+      .Add(fade, Glyph("right", 30, kSoftInk.WithAlpha(0.6f)));
 }
 
 Node Palette() {
@@ -51,7 +57,7 @@ Node Palette() {
   });
   return Scrolling(Axis::Horizontal, Tray("Scroll View", kPaletteHeight))
       .At(0, kDropAtSetUp)
-      .Add(MoreColorsArrow(), Viewport(buttons).Fill(20, 0, 0, 0));
+      .Add(Viewport(buttons).Fill(20, 0, 0, 0), MoreColorsHint());
 }
 
 Node PropTip(std::string name, TextKey key) { return Tip(std::move(name), key).Anchor(kBottom).At(0, kTipHeight); }
