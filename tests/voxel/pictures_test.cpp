@@ -76,6 +76,21 @@ class VoxelPictures : public ScreenTest {
     return float(count) / ((to.x - from.x) * (to.y - from.y));
   }
 
+  // How far apart the darkest and the lightest green inside the cell (x, 0) are.
+  float Spread(int x) const {
+    const Vec2i from = camera->WorldToScreen({x - 0.45f, -0.45f, 0});
+    const Vec2i to = camera->WorldToScreen({x + 0.45f, 0.45f, 0});
+    float least = 1, most = 0;
+    for (int row = from.y; row < to.y; ++row) {
+      for (int column = from.x; column < to.x; ++column) {
+        const float green = Color(picture.At(column, row)).g;
+        least = std::min(least, green);
+        most = std::max(most, green);
+      }
+    }
+    return most - least;
+  }
+
   Ref<Camera> camera;
   Picture picture;
 };
@@ -110,6 +125,17 @@ TEST_F(VoxelPictures, PaintedCellsArePlainAndDarkTintsGetLightNumbers) {
   EXPECT_EQ(Share(1, 1, 1), 1);
   EXPECT_THAT(At({0.51f, 0}), LooksLike(kGreen));
   EXPECT_GT(Share(2, 0.9f, 1), 0.05f);
+}
+
+// Half-way through their fade, on a dark, a middle and a light grey.
+TEST_F(VoxelPictures, NumbersStandOutAsFarAsTheirOpacityAllowsOnAnyGrey) {
+  VoxelManager& voxels = OpenRow();
+  for (int x = 0; const float grey : {0.3f, 0.5f, 0.8f}) voxels.ChangeBlockColor(Vec3i(x++, 0, 0), Color::Grey(grey));
+  voxels.SubmitPaintedChunkBlockAlpha();
+  voxels.SubmitPaintedChunkColors();
+  GameRespons::OnNumberAlpha(0.5f);
+  Shoot();
+  for (int x = 0; x < 3; ++x) EXPECT_GT(Spread(x), 0.38f) << x;
 }
 
 TEST_F(VoxelPictures, TheFullModelCoversTheFaceAndIsDarkerInItsCorners) {

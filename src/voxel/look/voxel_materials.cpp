@@ -11,6 +11,10 @@ namespace VoxelEngine2 {
 namespace {
 
 // The face fills the screen, so all that is the same across a cell is worked out for its vertices.
+//
+// A number is drawn in the ink that stands out from its cell, on a halo of the other ink. Between afar and close in the
+// cells are greys of every shade and the number is only partly opaque; on a middle grey neither ink alone would stand
+// out, but against its halo a number stands out by as much as its opacity allows, on any cell.
 ShaderDefinition PaintingShader() {
   return {.vertex = R"(
             const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
@@ -18,23 +22,26 @@ ShaderDefinition PaintingShader() {
             const float kDarkestForDarkInk = 0.52;
             const float kFaintestFrame = 0.07, kStrongestFrame = 0.24;
             uniform float _NumberAlpha;
-            flat out vec3 vPaper, vToInk;
-            flat out vec2 vOpacity;  // Of the number and of the frame.
+            flat out vec3 vPaper, vInk, vHalo;
+            flat out vec2 vOpacity;  // Of the number with its halo, and of the frame.
             out vec4 vPlace;         // On the face, in cells, and in the atlas.
             void main() {
               // A hidden cell shrinks to a point.
               gl_Position = aUv2.x > 0.5 ? ClipPosition() : vec4(0.0, 0.0, 0.0, 1.0);
               vPlace = vec4(aPosition.xy, aUv);
               vPaper = aColor.rgb;
-              vToInk = (dot(vPaper, kLuminance) > kDarkestForDarkInk ? kDarkInk : vec3(1.0)) - vPaper;
+              bool isLight = dot(vPaper, kLuminance) > kDarkestForDarkInk;
+              vInk = isLight ? kDarkInk : vec3(1.0);
+              vHalo = isLight ? vec3(1.0) : kDarkInk;
               vec2 unpainted = vec2(_NumberAlpha, mix(kFaintestFrame, kStrongestFrame, _NumberAlpha));
               vOpacity = aColor.a > 0.0 ? unpainted : vec2(0.0);
             })",
           .fragment = R"(
             const float kFrameWidth = 0.012;  // In cells, on each side.
+            const float kHaloWidth = 0.05;    // In cells, around the number.
             uniform sampler2D _MainTex;
             uniform float _AtlasRange;
-            flat in vec3 vPaper, vToInk;
+            flat in vec3 vPaper, vInk, vHalo;
             flat in vec2 vOpacity;
             in vec4 vPlace;
             void main() {
@@ -44,10 +51,11 @@ ShaderDefinition PaintingShader() {
               float fromSide = 0.5 - max(fromMiddle.x, fromMiddle.y);
 
               // Edges blur over one pixel, and the frame is never thinner than half of one.
-              vec2 pixelsInside = vec2(intoDigit * pixelsPerCell,
-                                       max(kFrameWidth * pixelsPerCell, 0.5) - fromSide * pixelsPerCell);
-              vec2 ink = clamp(pixelsInside + 0.5, 0.0, 1.0) * vOpacity;
-              oColor = vec4(vPaper + vToInk * max(ink.x, ink.y), 1.0);
+              float digit = clamp(intoDigit * pixelsPerCell + 0.5, 0.0, 1.0);
+              float halo = clamp((intoDigit + kHaloWidth) * pixelsPerCell + 0.5, 0.0, 1.0);
+              float frame = clamp(max(kFrameWidth * pixelsPerCell, 0.5) - fromSide * pixelsPerCell + 0.5, 0.0, 1.0);
+              vec3 marked = mix(vPaper, mix(vHalo, vInk, digit), halo * vOpacity.x);
+              oColor = vec4(mix(marked, vInk, frame * vOpacity.y), 1.0);
             })",
           .defaults = {{"_NumberAlpha", 1.0f}, {"_AtlasRange", NumberAtlas::kRange}},
           .castsShadows = false};
