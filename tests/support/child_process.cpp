@@ -17,6 +17,35 @@ constexpr int kReadEnd = 0, kWriteEnd = 1;
 constexpr int kCannotRun = 127;
 constexpr char kErrorFile[] = "stderr";
 
+int OpenForWriting(const std::filesystem::path& file) {
+  return open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+}
+
+// Starts `command` with the descriptors given for its input and outputs; a negative one is inherited. It is killed
+// when the thread that started it ends, so that no test leaves a program behind.
+pid_t Launch(const std::vector<std::string>& command, int input, int output, int errors) {
+  std::vector<char*> arguments;
+  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+  arguments.push_back(nullptr);
+  const pid_t id = fork();
+  if (id < 0) throw std::runtime_error("cannot start " + command.front());
+  if (id == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (input >= 0) dup2(input, STDIN_FILENO);
+    if (output >= 0) dup2(output, STDOUT_FILENO);
+    if (errors >= 0) dup2(errors, STDERR_FILENO);
+    execvp(arguments.front(), arguments.data());
+    _exit(kCannotRun);
+  }
+  return id;
+}
+
+int WaitFor(pid_t id) {
+  int status = 0;
+  waitpid(id, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
 }  // namespace
 
 std::filesystem::path Built(std::string_view name) {
@@ -24,25 +53,15 @@ std::filesystem::path Built(std::string_view name) {
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command) {
-  std::vector<char*> arguments;
-  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
-  arguments.push_back(nullptr);
-  const std::filesystem::path errorFile = folder_ / kErrorFile;
-
   // A program that has ended must show as such, not end the test that writes to it.
   std::signal(SIGPIPE, SIG_IGN);
   int input[2], output[2];
-  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0 || (id_ = fork()) < 0) {
+  const int errors = OpenForWriting(folder_ / kErrorFile);
+  if (errors < 0 || pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {
     throw std::runtime_error("cannot start " + command.front());
   }
-  if (id_ == 0) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(input[kReadEnd], STDIN_FILENO);
-    dup2(output[kWriteEnd], STDOUT_FILENO);
-    dup2(open(errorFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR), STDERR_FILENO);
-    execvp(arguments.front(), arguments.data());
-    _exit(kCannotRun);
-  }
+  id_ = Launch(command, input[kReadEnd], output[kWriteEnd], errors);
+  close(errors);
   close(input[kReadEnd]);
   close(output[kWriteEnd]);
   input_ = fdopen(input[kWriteEnd], "w");
@@ -78,10 +97,19 @@ void ChildProcess::Signal(int signal) {
 
 int ChildProcess::Wait() {
   if (input_) std::fclose(std::exchange(input_, nullptr));
-  if (!exitCode_) {
-    int status = 0;
-    waitpid(id_, &status, 0);
-    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-  }
+  if (!exitCode_) exitCode_ = WaitFor(id_);
   return *exitCode_;
+}
+
+EndedProcess RunToEnd(const std::vector<std::string>& command) {
+  // A file rather than a pipe: a program it started in turn may hold the output open for longer.
+  const TemporaryFolder folder;
+  const std::filesystem::path outputFile = folder / "output";
+  const int output = OpenForWriting(outputFile);
+  if (output < 0) throw std::runtime_error("cannot start " + command.front());
+  const pid_t id = Launch(command, -1, output, output);
+  close(output);
+  EndedProcess ended{.exitCode = WaitFor(id)};
+  ended.output = engine::ReadFile(outputFile).value_or("");
+  return ended;
 }

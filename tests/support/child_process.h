@@ -40,3 +40,14 @@ class ChildProcess {
   std::FILE* output_ = nullptr;
   std::optional<int> exitCode_;
 };
+
+// A program that has ended.
+struct EndedProcess {
+  // Its exit code; or, negated, the signal that killed it.
+  int exitCode = 0;
+  // What it wrote to stdout and stderr, together in the order it wrote it.
+  std::string output;
+};
+
+// Runs another program to its end. It inherits the input and the environment, and does not outlive the caller.
+EndedProcess RunToEnd(const std::vector<std::string>& command);
