@@ -67,9 +67,8 @@ class Printer {
   Printer() {
     const std::string color = GTEST_FLAG_GET(color);
     const char* terminal = std::getenv("TERM");
-    terminal_ = isatty(STDOUT_FILENO);
-    colored_ = color == "yes" || color == "true" || color == "t" || color == "1" ||
-               (color == "auto" && terminal_ && terminal && *terminal && std::strcmp(terminal, "dumb") != 0);
+    live_ = isatty(STDOUT_FILENO) && terminal && *terminal && std::strcmp(terminal, "dumb") != 0;
+    colored_ = color == "yes" || color == "true" || color == "t" || color == "1" || (color == "auto" && live_);
   }
 
   bool Brief() const { return GTEST_FLAG_GET(brief); }
@@ -82,14 +81,14 @@ class Printer {
     std::fflush(stdout);
   }
 
-  // On a terminal, names the test that is running until its line replaces it.
+  // On a terminal that can rewrite its line, names the test that is running until its line replaces it.
   void Running(const std::string& test) const {
-    if (!terminal_ || Brief()) return;
+    if (!live_ || Brief()) return;
     std::printf("[ RUN      ] %s", test.c_str());
     std::fflush(stdout);
   }
   void Ran(const Outcome& outcome, long milliseconds, std::string_view fault, const std::string& output) const {
-    if (terminal_ && !Brief()) std::printf("\r\033[K");
+    if (live_ && !Brief()) std::printf("\r\033[K");
     if (outcome.result != Result::kFailed && Brief()) return;
     constexpr std::string_view kTags[] = {"       OK ", "  SKIPPED ", "  FAILED  "};
     std::string text = outcome.test + " (" + std::to_string(milliseconds) + " ms)";
@@ -99,7 +98,7 @@ class Printer {
   }
 
  private:
-  bool terminal_ = false, colored_ = false;
+  bool live_ = false, colored_ = false;
 };
 
 std::string Plural(size_t count, std::string_view thing) {
