@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
   unsetenv("GTEST_TOTAL_SHARDS");
   unsetenv("GTEST_SHARD_INDEX");
   const Printer printer;
-  if (GTEST_FLAG_GET(filter) != "*") std::printf("Note: Google Test filter = %s\n", GTEST_FLAG_GET(filter).c_str());
+  if (GTEST_FLAG_GET(filter) != "*") std::printf("Note: test filter = %s\n", GTEST_FLAG_GET(filter).c_str());
   if (!GTEST_FLAG_GET(output).empty()) std::printf("Note: no report file is written when each test runs alone.\n");
   const int repeat = GTEST_FLAG_GET(repeat);
   const int32_t seedFlag = GTEST_FLAG_GET(random_seed);
