@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -358,9 +357,10 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   engine::Ref<ScreenShot> screenShot;
   engine::LocalTime dateTime;  // When the application started.
 
-  // The open model. The lists and maps point into `cells_`, and go with it.
+  // The open model. The lists and maps point into `cells_`, and go with it. It is filled once, to its reserved size, so
+  // that its cells lie side by side: a retint walks them all, and scattered it would wait on memory for each.
   std::shared_ptr<CellMap> infos = std::make_shared<CellMap>();
-  std::deque<SceneBox> cells_;
+  std::vector<SceneBox> cells_;
   std::map<int, std::vector<SceneBox*>> SceneBoxsDir;                // By layer.
   std::span<SceneBox*> SceneBoxs;                                    // The layer being painted.
   std::unordered_map<const engine::SceneObject*, SceneBox*> boxdir;  // The revealed cells, by their quads.

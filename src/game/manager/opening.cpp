@@ -131,6 +131,10 @@ bool GameManager::BuildModel(float progress) {
 
 void GameManager::BuildCells() {
   const std::shared_ptr<Template> quad = RequireTemplate("box/Quad");
+  size_t count = 0;
+  for (const auto& [key, records] : *infos) count += records.size();
+  // No more than this, or the pointers into it would move.
+  cells_.reserve(count);
   for (const auto& [key, records] : *infos) {
     const int layer = ParseNumber<int>(key).value_or(0);
     for (const VoxelInfo& record : records) {
