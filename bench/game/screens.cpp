@@ -7,7 +7,9 @@
 
 #include "bench/game/benchmarks.h"
 #include "bench/game/shared_game.h"
+#include "engine/device/platform.h"
 #include "game/game_manager.h"
+#include "host/gles/gles_device.h"
 
 namespace bench {
 namespace {
@@ -30,6 +32,17 @@ void ClaimTheReward() {
   // A player who has not been to the scenes gets no offer.
   GameManager::Instance().GetuserDate().SceneGuide = true;
   Do({"tap Panel_Settlement/get_ad", "until Panel_Settlement/giveup", "wait 1"});
+}
+
+// A model of the busiest scene, finished and then placed, at the start of its drop into its place.
+void PlaceAModel() {
+  constexpr char kModel[] = "bus";
+  GameManager::Instance().pros()[kModel] = 1;
+  Do({"tap Panel_Star/cancle_btn", "tap Panel_GameFinish/btn_next", "until Panel_Menu", "tap Bottom/Scenes",
+      "tap Scroll_Scenes/Dream Town", "until Panel_CreateScenery", "wait 1"});
+  SharedGame::Get().Do(fmt::format("tap Panel_CreateScenery/{}", kModel));
+  // The camera flies for a second, and the tap took 0.15 s of it.
+  Do({"wait 0.9"});
 }
 
 template <GameWindow window>
@@ -60,7 +73,12 @@ constexpr struct {
     {"RewardOffer", ClaimTheReward},
     {"Finish", [] { Do({"tap Panel_Settlement/giveup", "until Panel_GameFinish", "wait 1"}); }},
     {"Rating", Show<GameWindow::Star>},
+    {"Drop", PlaceAModel},
 };
+
+host::Statistics DrawingWork() {
+  return dynamic_cast<const host::GlesDevice&>(*engine::Platform::Current().graphics).GetStatistics();
+}
 
 void DrawScreen(benchmark::State& state, size_t place) {
   using namespace std::chrono;
@@ -71,6 +89,7 @@ void DrawScreen(benchmark::State& state, size_t place) {
   // The first frame compiles and uploads.
   driver.RunDrawnFrame(kFrameSeconds);
   auto fastest = steady_clock::duration::max();
+  const host::Statistics before = DrawingWork();
   for (auto _ : state) {
     const steady_clock::time_point start = steady_clock::now();
     driver.RunDrawnFrame(kFrameSeconds);
@@ -78,6 +97,11 @@ void DrawScreen(benchmark::State& state, size_t place) {
   }
   // On a busy machine, this says more than the mean.
   state.counters["fastest_ms"] = duration<double, std::milli>(fastest).count();
+  const host::Statistics after = DrawingWork();
+  state.counters["shadow_maps"] =
+      benchmark::Counter(after.shadowMaps - before.shadowMaps, benchmark::Counter::kAvgIterations);
+  state.counters["indices"] =
+      benchmark::Counter(after.drawnIndices - before.drawnIndices, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace
