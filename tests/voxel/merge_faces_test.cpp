@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -35,7 +36,7 @@ auto UnitFaces(const SubMesh& mesh) {
   return faces;
 }
 
-TEST(MergeFacesTest, FewerQuadsShowTheSameFacesWithTheSameShading) {
+TEST(MergeFacesTest, FewerQuadsShowTheSameFacesWithTheSameShadingOrTheSameShape) {
   const Palette palette{Color::Hex(0xfa6400), Color::Hex(0x00c832)};
   constexpr int kSide = 16;
   std::mt19937 random(1);
@@ -51,6 +52,15 @@ TEST(MergeFacesTest, FewerQuadsShowTheSameFacesWithTheSameShading) {
   const SubMesh merged = MergeFaces(faces);
   EXPECT_LT(merged.FaceCount(), faces.FaceCount() / 2);
   EXPECT_TRUE(UnitFaces(merged) == UnitFaces(faces));
+
+  // A shape for shadows joins across colours, and has none.
+  SubMesh shape = MergeShape(faces);
+  EXPECT_TRUE(shape.colors.empty());
+  EXPECT_LT(shape.FaceCount(), merged.FaceCount());
+  SubMesh blank = faces;
+  std::ranges::fill(blank.colors, kWhite);
+  shape.colors.assign(shape.positions.size(), kWhite);
+  EXPECT_TRUE(UnitFaces(shape) == UnitFaces(blank));
 }
 
 }  // namespace

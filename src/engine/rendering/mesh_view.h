@@ -16,6 +16,9 @@ class MeshView : public Listed<MeshView> {
   std::shared_ptr<Material> material;
   MaterialOverrides overrides;
   bool castsShadows = true;
+  // Casts the shadow in place of the mesh when it is set: the same shape from fewer triangles, since a shadow map is
+  // drawn again each time a caster moves.
+  std::shared_ptr<Mesh> shadowMesh;
 
   // The material, after replacing it with a copy if anything else holds it. Throws when there is none.
   Material& OwnMaterial();

@@ -22,7 +22,9 @@ void VoxelShape::OnEnable() {
   if (!grid) return Log::Error("There is no shape \"{}\"", path);
 
   MeshView& view = Object().Add<MeshView>();
-  view.mesh = ToMesh(MeshPiece(*grid, reader.Colors()));
+  auto [quads, shape] = MeshPieceAndShape(*grid, reader.Colors());
+  view.mesh = ToMesh(std::move(quads));
+  view.shadowMesh = ToShape(std::move(shape));
   view.material = Material::Of(shaders::kStandard);
   view.material->SetColor("_Color", tint);
   view.castsShadows = castsShadows;

@@ -10,10 +10,26 @@ Vec3 Diorama::CentreOf(const Piece& piece) const {
   return (piece.at + kUp * (piece.size.y * piece.scale / 2) - focus) * cellSize;
 }
 
-SubMesh MeshPiece(const VoxelGrid& grid, const Palette& colors) {
+namespace {
+
+SubMesh Faces(const VoxelGrid& grid, const Palette& colors) {
   VoxelHelper mesher(grid, colors);
   mesher.setDebugInfo(false, true, kBlack, kCornerShade);
-  SubMesh quads = MergeFaces(mesher.BuildChunk());
+  return mesher.BuildChunk();
+}
+
+SubMesh Centred(SubMesh quads, const VoxelGrid& grid) {
   for (Vec3& position : quads.positions) position -= Vec3(grid.Size()) / 2.0f;
   return quads;
+}
+
+}  // namespace
+
+SubMesh MeshPiece(const VoxelGrid& grid, const Palette& colors) {
+  return Centred(MergeFaces(Faces(grid, colors)), grid);
+}
+
+PieceMeshes MeshPieceAndShape(const VoxelGrid& grid, const Palette& colors) {
+  const SubMesh faces = Faces(grid, colors);
+  return {Centred(MergeFaces(faces), grid), Centred(MergeShape(faces), grid)};
 }

@@ -65,3 +65,10 @@ struct Diorama {
 
 // The quads of a piece, around its centre, with shaded corners and as few as show it.
 VoxelEngine2::SubMesh MeshPiece(const VoxelEngine2::VoxelGrid& grid, const VoxelEngine2::Palette& colors);
+
+// Those quads, and the piece's shape from fewer, for its shadow.
+struct PieceMeshes {
+  VoxelEngine2::SubMesh quads;
+  VoxelEngine2::SubMesh shape;
+};
+PieceMeshes MeshPieceAndShape(const VoxelEngine2::VoxelGrid& grid, const VoxelEngine2::Palette& colors);

@@ -87,4 +87,11 @@ SubMesh MergeFaces(const SubMesh& faces) {
   return merged;
 }
 
+SubMesh MergeShape(SubMesh faces) {
+  std::ranges::fill(faces.colors, kWhite);
+  SubMesh shape = MergeFaces(faces);
+  shape.colors.clear();
+  return shape;
+}
+
 }  // namespace VoxelEngine2

@@ -8,4 +8,7 @@ namespace VoxelEngine2 {
 // shaded corners included. It takes the unit faces that VoxelHelper builds.
 SubMesh MergeFaces(const SubMesh& faces);
 
+// The same shape from fewer quads still, whatever their colours, and without any: for a mesh that only casts a shadow.
+SubMesh MergeShape(SubMesh faces);
+
 }  // namespace VoxelEngine2

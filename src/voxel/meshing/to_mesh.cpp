@@ -14,4 +14,11 @@ std::shared_ptr<engine::Mesh> ToMesh(SubMesh quads) {
   return mesh;
 }
 
+std::shared_ptr<engine::Mesh> ToShape(SubMesh quads) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  mesh->SetPositions(std::move(quads.positions));
+  mesh->SetIndices(std::move(quads.indices));
+  return mesh;
+}
+
 }  // namespace VoxelEngine2

@@ -7,6 +7,7 @@
 #include "engine/rendering/mesh_view.h"
 #include "engine/rendering/shapes.h"
 #include "voxel/look/voxel_materials.h"
+#include "voxel/meshing/merge_faces.h"
 #include "voxel/meshing/to_mesh.h"
 
 using namespace engine;
@@ -22,7 +23,10 @@ void SetActive(SceneObject* object, bool active) {
 }
 
 void ReleaseMesh(SceneObject* object) {
-  if (MeshView* view = object ? object->Get<MeshView>() : nullptr) view->mesh.reset();
+  if (MeshView* view = object ? object->Get<MeshView>() : nullptr) {
+    view->mesh.reset();
+    view->shadowMesh.reset();
+  }
 }
 
 }  // namespace
@@ -48,7 +52,9 @@ void FullModel::GenerateVoxelUnLimit() {
   runTimeVoxel = SceneObject::Create("RunTimeVoxel");
   for (int index = 0; SubMesh & quads : Mesher(*grid).BuildChunkUnlimit()) {
     SceneObject& part = createVoxelMesh(index++, runtimeTransparentVoxelMat, runTimeVoxel);
-    part.Require<MeshView>().mesh = ToMesh(std::move(quads));
+    MeshView& view = part.Require<MeshView>();
+    view.shadowMesh = ToShape(MergeShape(quads));
+    view.mesh = ToMesh(std::move(quads));
     part.SetLocalPosition(-boxCenterPos);
     runTimeTransParent.push_back(part);
   }

@@ -185,6 +185,25 @@ TEST_F(Drawing, ShadowsFallAwayFromTheLightAndAreDrawnAgainOnlyAfterAChange) {
   EXPECT_THAT(SeenAt({0, 0, 0}), LooksLike(lit));
 }
 
+TEST_F(Drawing, AShadowMeshCastsInPlaceOfTheMeshWhileItExists) {
+  camera->Object().SetPosition({0, 10, -10});
+  camera->Object().LookAt({0, 0, 0});
+  Show(Shape::Plane, {0, 0, 0}, Color::Grey(0.8f), shaders::kStandard);
+  MeshView& cube = Show(Shape::Cube, {0, 2, 0}, kRed, shaders::kStandard);
+  AddSun({45, 90, 0}).shadows = Shadows::Hard;
+  const Color8 lit = SeenAt({-2, 0, 0});
+
+  std::vector<Vec3> elsewhere = cube.mesh->Positions();
+  for (Vec3& corner : elsewhere) corner.x -= 4;
+  cube.shadowMesh = std::make_shared<Mesh>(*cube.mesh);
+  cube.shadowMesh->SetPositions(std::move(elsewhere));
+  EXPECT_THAT(SeenAt({2, 0, 0}), LooksLike(lit));
+  EXPECT_LT(SeenAt({-2, 0, 0}).g, lit.g - 40);
+
+  cube.shadowMesh->Destroy();
+  EXPECT_LT(SeenAt({2, 0, 0}).g, lit.g - 40);
+}
+
 TEST_F(Drawing, FogGrowsWithDistanceAndTheSkyLiesBehindEverything) {
   Environment::Current() = {
       .sky = Material::Of(shaders::kSky), .hasFog = true, .fogColor = kGreen, .fogStart = 10, .fogEnd = 30};

@@ -42,7 +42,8 @@ ViewCalls CollectViews(const Camera& camera, const Mat4& view, const Mat4& proje
     const Material& material = *meshView->material;
     const Mat4 matrix = meshView->Object().WorldMatrix();
     if (meshView->castsShadows && material.GetShader()->Definition().castsShadows) {
-      calls.casters.push_back({&mesh, matrix});
+      const std::shared_ptr<Mesh>& shape = meshView->shadowMesh;
+      calls.casters.push_back({Exists(shape) && shape->IsDrawable() ? shape.get() : &mesh, matrix});
     }
     const Mat4 toView = view * matrix;
     if (!ReachesIntoView(mesh.LocalBounds(), projection * toView)) continue;
