@@ -100,6 +100,8 @@ void DrawScreen(benchmark::State& state, size_t place) {
   const host::Statistics after = DrawingWork();
   state.counters["shadow_maps"] =
       benchmark::Counter(after.shadowMaps - before.shadowMaps, benchmark::Counter::kAvgIterations);
+  state.counters["shadow_pixels"] =
+      benchmark::Counter(after.shadowPixels - before.shadowPixels, benchmark::Counter::kAvgIterations);
   state.counters["indices"] =
       benchmark::Counter(after.drawnIndices - before.drawnIndices, benchmark::Counter::kAvgIterations);
 }

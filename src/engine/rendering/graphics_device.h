@@ -74,8 +74,9 @@ class GraphicsDevice {
 
   virtual void Draw(const RenderPass& pass) = 0;
 
-  // Replaces the one shadow map with a square of `size` pixels. The casters' matrices lead to its clip space.
-  virtual void DrawShadowMap(int size, std::span<const Mesh::Piece> casters) = 0;
+  // Replaces the one shadow map with a square of `size` pixels. The casters' matrices lead to its clip space. Given an
+  // area, in the map's pixels, only that is drawn again and the rest is kept; the map must have that size already.
+  virtual void DrawShadowMap(int size, std::span<const Mesh::Piece> casters, std::optional<Rect> area) = 0;
 
   // Opaque; black where nothing has been drawn.
   virtual Picture Read(const RenderTarget& target) = 0;

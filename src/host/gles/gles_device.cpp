@@ -91,9 +91,10 @@ void GlesDevice::Make(const DrawCall& call, const RenderPass& pass, const GpuPro
   }
 }
 
-void GlesDevice::DrawShadowMap(int size, std::span<const Mesh::Piece> casters) {
+void GlesDevice::DrawShadowMap(int size, std::span<const Mesh::Piece> casters, std::optional<Rect> area) {
   ++statistics_.shadowMaps;
-  shadowMap_.BeginDrawing(size);
+  const Rect drawn = shadowMap_.BeginDrawing(size, area);
+  statistics_.shadowPixels += size_t(drawn.Width() * drawn.Height());
   const GpuProgram& program = ProgramFor(casterShader_, {});
   program.Use();
   SetState(casterShader_.Definition());

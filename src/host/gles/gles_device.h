@@ -17,7 +17,7 @@ class GlesDevice final : public engine::GraphicsDevice {
   GlesDevice();
 
   void Draw(const engine::RenderPass& pass) override;
-  void DrawShadowMap(int size, std::span<const engine::Mesh::Piece> casters) override;
+  void DrawShadowMap(int size, std::span<const engine::Mesh::Piece> casters, std::optional<engine::Rect> area) override;
   engine::Picture Read(const engine::RenderTarget& target) override;
   void ReleaseUnused() override;
 

@@ -55,9 +55,10 @@ void GpuTarget::Bind(Vec2i size) {
   ClearWholly(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GpuShadowMap::BeginDrawing(int size) {
+Rect GpuShadowMap::BeginDrawing(int size, std::optional<Rect> area) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   if (std::exchange(size_, size) != size) {
+    area.reset();
     glBindTexture(GL_TEXTURE_2D, depths_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     SetSampling(GL_LINEAR);
@@ -65,7 +66,15 @@ void GpuShadowMap::BeginDrawing(int size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths_, 0);
   }
   glViewport(0, 0, size, size);
-  ClearWholly(GL_DEPTH_BUFFER_BIT);
+  if (!area) {
+    ClearWholly(GL_DEPTH_BUFFER_BIT);
+    return {Vec2(0), Vec2(size)};
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area->min.x, area->min.y, area->Width(), area->Height());
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  return *area;
 }
 
 }  // namespace host

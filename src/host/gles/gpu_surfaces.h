@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/geometry.h"
 #include "engine/rendering/texture.h"
 #include "host/gles/gl_object.h"
 #include "host/gles/statistics.h"
@@ -33,8 +36,9 @@ class GpuTarget {
 // A square of depths that is drawn from the light and then compared against.
 class GpuShadowMap {
  public:
-  // Makes it the framebuffer, cleared and of that size.
-  void BeginDrawing(int size);
+  // Makes it the framebuffer, of that size, with the area cleared and the drawing kept to it. Without an area, or at
+  // another size, that is the whole map. Gives what it has cleared.
+  engine::Rect BeginDrawing(int size, std::optional<engine::Rect> area);
 
   // Binds it to the active unit.
   void BindForSampling() const { glBindTexture(GL_TEXTURE_2D, depths_); }

@@ -9,6 +9,8 @@ struct Statistics {
   size_t uploadedBytes = 0;
   size_t drawnIndices = 0;
   size_t shadowMaps = 0;
+  // Of those maps, those cleared and drawn again.
+  size_t shadowPixels = 0;
   // The meshes, textures, shaders and targets that it holds copies of now.
   size_t heldCopies = 0;
 };

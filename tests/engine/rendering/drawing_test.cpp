@@ -185,6 +185,23 @@ TEST_F(Drawing, ShadowsFallAwayFromTheLightAndAreDrawnAgainOnlyAfterAChange) {
   EXPECT_THAT(SeenAt({0, 0, 0}), LooksLike(lit));
 }
 
+TEST_F(Drawing, WhileTheMapKeepsItsFitOnlyWhereACasterMovedIsDrawnAgain) {
+  camera->Object().SetPosition({0, 10, -10});
+  camera->Object().LookAt({0, 0, 0});
+  Show(Shape::Plane, {0, 0, 0}, Color::Grey(0.8f), shaders::kStandard);
+  // These two span the map, so that the third can move inside it.
+  for (const Vec3 corner : {Vec3(-3, 1, -3), Vec3(3, 1, 3)}) Show(Shape::Cube, corner, kRed, shaders::kStandard);
+  MeshView& cube = Show(Shape::Cube, {0, 2, 0}, kRed, shaders::kStandard);
+  AddSun({45, 90, 0}).shadows = Shadows::Hard;
+  const size_t whole = CostOfDrawing(&host::Statistics::shadowPixels);
+  const Color8 lit = SeenAt({2, 0, -2});
+
+  cube.Object().SetPosition({0, 2, -2});
+  EXPECT_LT(CostOfDrawing(&host::Statistics::shadowPixels), whole / 4);
+  EXPECT_THAT(SeenAt({2, 0, 0}), LooksLike(lit));
+  for (const Vec3 shade : {Vec3(2, 0, -2), Vec3(-2, 0, -3), Vec3(4, 0, 3)}) EXPECT_LT(SeenAt(shade).g, lit.g - 40);
+}
+
 TEST_F(Drawing, AShadowMeshCastsInPlaceOfTheMeshWhileItExists) {
   camera->Object().SetPosition({0, 10, -10});
   camera->Object().LookAt({0, 0, 0});

@@ -10,7 +10,8 @@
 namespace engine {
 
 // Keeps the device's shadow map up to date. The map is fitted around the casters, not around a camera's view, so it is
-// drawn again only when the casters change or move as seen from the light.
+// drawn again only when the casters change or move as seen from the light; and while the fit holds, only where those
+// that changed lie now or lay before.
 class ShadowMap {
  public:
   // The casters' matrices lead to the world. Gives nothing when there are no shadows.
@@ -24,9 +25,14 @@ class ShadowMap {
     Revision positions;
     Revision indices;
     Mat4 matrix;
+    Rect onMap;  // In clip space.
   };
 
+  // In pixels of a map of that size; none when the whole map is to be drawn.
+  std::optional<Rect> ChangedArea(const std::vector<Imprint>& imprints, int size) const;
+
   std::vector<Imprint> drawn_;
+  int drawnSize_ = 0;
 };
 
 }  // namespace engine
