@@ -22,9 +22,13 @@ void VoxelShape::OnEnable() {
   if (!grid) return Log::Error("There is no shape \"{}\"", path);
 
   MeshView& view = Object().Add<MeshView>();
-  auto [quads, shape] = MeshPieceAndShape(*grid, reader.Colors());
-  view.mesh = ToMesh(std::move(quads));
-  view.shadowMesh = ToShape(std::move(shape));
+  if (castsShadows) {
+    auto [quads, shape] = MeshPieceAndShape(*grid, reader.Colors());
+    view.mesh = ToMesh(std::move(quads));
+    view.shadowMesh = ToShape(std::move(shape));
+  } else {
+    view.mesh = ToMesh(MeshPiece(*grid, reader.Colors()));
+  }
   view.material = Material::Of(shaders::kStandard);
   view.material->SetColor("_Color", tint);
   view.castsShadows = castsShadows;
