@@ -44,8 +44,7 @@ void Driver::RunDrawnFrame(float seconds) {
   if (!window_) throw DriveError("there are no graphics");
   MoveWallClock(seconds);
   Game().RunFrame(seconds, [this] {
-    Renderer::DrawFrame(window_->DrawableSize());
-    window_->Present();
+    if (Renderer::DrawFrame(window_->DrawableSize())) window_->Present();
   });
 }
 

@@ -35,6 +35,7 @@ class MaterialValues {
   }
 
   const Value* Find(std::string_view name) const;
+  const std::vector<Entry>& Entries() const { return entries_; }
 
  private:
   void Set(std::string_view name, Value value);

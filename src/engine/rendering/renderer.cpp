@@ -7,6 +7,7 @@
 #include "engine/rendering/built_in_shaders.h"
 #include "engine/rendering/drawing/camera_drawer.h"
 #include "engine/rendering/drawing/flat_drawer.h"
+#include "engine/rendering/drawing/frame_record.h"
 #include "engine/rendering/environment.h"
 #include "engine/rendering/shapes.h"
 #include "engine/resources/assets.h"
@@ -15,8 +16,12 @@ namespace engine {
 namespace {
 
 struct Drawers {
-  explicit Drawers(GraphicsDevice& device) : cameras(device), flat(device) {}
+  explicit Drawers(GraphicsDevice& device) : record(device), cameras(record), flat(record) {}
 
+  // Each of the renderer's ways of drawing begins with this, and ends by playing the record.
+  void Begin() { cameras.Recycle(); }
+
+  FrameRecord record;
   CameraDrawer cameras;
   FlatDrawer flat;
 };
@@ -24,7 +29,7 @@ struct Drawers {
 // There while the platform has a device.
 std::optional<Drawers> drawers;
 
-GraphicsDevice& Graphics() { return *Platform::Current().graphics; }
+GraphicsDevice& Graphics() { return drawers->record; }
 
 Surface WholeOf(const RenderTarget& target) { return {&target, {Vec2(0), target.Size()}}; }
 
@@ -32,12 +37,18 @@ void ClearToBlack(const Surface& surface) {
   Graphics().Draw({.surface = surface, .clearColor = kBlack, .clearsDepth = true});
 }
 
+void DrawInto(const Camera& camera, const RenderTarget& target) {
+  Graphics().ReleaseUnused();
+  const Vec2 size = target.Size();
+  drawers->cameras.Draw(camera, WholeOf(target), size.x / size.y);
+}
+
 // Draws the cameras that have targets of their own, and gives the others in their order.
 std::vector<Camera*> DrawTargetCameras() {
   std::vector<Camera*> cameras(Camera::Live().begin(), Camera::Live().end());
   std::ranges::stable_sort(cameras, {}, &Camera::order);
   for (const Camera* camera : cameras) {
-    if (camera->target) Renderer::DrawCamera(*camera, *camera->target);
+    if (camera->target) DrawInto(*camera, *camera->target);
   }
   std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
   return cameras;
@@ -58,12 +69,18 @@ void DrawScreen(const Surface& surface) {
 
 }  // namespace
 
-void Renderer::DrawFrame(Vec2i windowSize) {
+bool Renderer::DrawFrame(Vec2i windowSize) {
   const Rect window{Vec2(0), windowSize};
   const Rect screen = Letterbox(windowSize);
-  if (!drawers || screen.IsEmpty()) return;
+  if (!drawers || screen.IsEmpty()) return false;
+  drawers->Begin();
   if (screen != window) ClearToBlack({.viewport = window});
   DrawScreen({.viewport = screen});
+  return drawers->record.ShowOnWindow();
+}
+
+void Renderer::ForgetWindowPicture() {
+  if (drawers) drawers->record.ForgetShown();
 }
 
 Rect Renderer::Letterbox(Vec2i windowSize) {
@@ -78,15 +95,19 @@ Picture Renderer::CaptureScreen() { return CaptureScreen(Device::Screen()); }
 
 Picture Renderer::CaptureScreen(Vec2i size) {
   const RenderTarget target(size);
-  if (drawers) DrawScreen(WholeOf(target));
+  if (drawers) {
+    drawers->Begin();
+    DrawScreen(WholeOf(target));
+    drawers->record.Play();
+  }
   return Read(target);
 }
 
 void Renderer::DrawCamera(const Camera& camera, const RenderTarget& target) {
   if (!drawers) return;
-  Graphics().ReleaseUnused();
-  const Vec2 size = target.Size();
-  drawers->cameras.Draw(camera, WholeOf(target), size.x / size.y);
+  drawers->Begin();
+  DrawInto(camera, target);
+  drawers->record.Play();
 }
 
 Picture Renderer::Capture(const Camera& camera, Vec2i size) {
@@ -96,7 +117,7 @@ Picture Renderer::Capture(const Camera& camera, Vec2i size) {
 }
 
 Picture Renderer::Read(const RenderTarget& target) {
-  return drawers ? Graphics().Read(target) : Picture(target.Size().x, target.Size().y, Color8::From(kBlack));
+  return drawers ? drawers->record.Read(target) : Picture(target.Size().x, target.Size().y, Color8::From(kBlack));
 }
 
 void Renderer::Reset() {
@@ -104,7 +125,7 @@ void Renderer::Reset() {
   shaders::RegisterBuiltIn();
   Assets::Register(kDefaultMaterial, [] { return Material::Of(shaders::kStandard); });
   drawers.reset();
-  if (Platform::Current().graphics) drawers.emplace(Graphics());
+  if (Platform::Current().graphics) drawers.emplace(*Platform::Current().graphics);
 }
 
 }  // namespace engine

@@ -11,7 +11,14 @@ namespace engine {
 class Renderer {
  public:
   // Draws every live camera. The screen is fitted into the middle of a window of that many pixels, between black bars.
-  static void DrawFrame(Vec2i windowSize);
+  //
+  // A still screen is free: when the picture would be the one that the window was given last, nothing is drawn, and
+  // this gives false. The window must then be left as it is, still showing that picture.
+  static bool DrawFrame(Vec2i windowSize);
+
+  // Makes the next DrawFrame draw, whatever has changed: for a window whose picture has been lost or spoilt.
+  // Any other picture that the renderer draws, such as a capture, does the same.
+  static void ForgetWindowPicture();
 
   // The part of such a window that shows the screen, in whole pixels from its bottom left.
   static Rect Letterbox(Vec2i windowSize);

@@ -48,6 +48,7 @@ GlesDevice::GlesDevice()
 }
 
 void GlesDevice::Draw(const RenderPass& pass) {
+  ++statistics_.passes;
   BeginPass(pass);
   const GpuProgram* inUse = nullptr;
   for (const DrawCall& call : pass.calls) {

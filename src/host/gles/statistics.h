@@ -6,6 +6,8 @@ namespace host {
 
 // The work that a device has done since it was made.
 struct Statistics {
+  // Each clears a surface, or draws on it, or both.
+  size_t passes = 0;
   size_t uploadedBytes = 0;
   size_t drawnIndices = 0;
   size_t shadowMaps = 0;

@@ -59,7 +59,7 @@ int GameWindow::Run(Engine& game) {
     if (game.IsPaused()) {
       SDL_WaitEventTimeout(nullptr, kPausedPollMilliseconds);
       HandleEvents(game);
-      if (std::exchange(needsRepaint_, false) && !isMinimised_) Draw();
+      if (needsRepaint_ && !isMinimised_) Draw();
     } else {
       const float seconds = pacer_.BeginFrame(FramesPerSecond());
       HandleEvents(game);
@@ -127,9 +127,12 @@ void GameWindow::SetPaused(bool paused, Engine& game) {
   pacer_.Restart();
 }
 
+// A still frame is not presented at all. That is the cheapest way to go on showing its picture, and the only sure one:
+// after a swap the back buffer holds nothing that can be counted on. Where the window system throws the picture away,
+// as when another window has lain over it, it says so, and the next frame is drawn whatever.
 void GameWindow::Draw() {
-  Renderer::DrawFrame(window_.DrawableSize());
-  window_.Present();
+  if (std::exchange(needsRepaint_, false)) Renderer::ForgetWindowPicture();
+  if (Renderer::DrawFrame(window_.DrawableSize())) window_.Present();
 }
 
 int GameWindow::FramesPerSecond() {

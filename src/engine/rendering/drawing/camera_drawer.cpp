@@ -20,12 +20,12 @@ constexpr float kSunShare = 0.32f;
 CameraDrawer::CameraDrawer(GraphicsDevice& device)
     : device_(device),
       depthMaterial_(Material::Of(shaders::kDepth)),
-      particleMaterial_(Material::Of(shaders::kParticles)) {
-  std::vector<std::uint32_t> indices;
-  AppendQuadIndices(indices, 0);
-  skyMesh_.SetIndices(std::move(indices));
-  skyMesh_.SetPositions({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
-  skyMesh_.MarkOftenChanged();
+      particleMaterial_(Material::Of(shaders::kParticles)) {}
+
+void CameraDrawer::Recycle() {
+  meshesInUse_ = 0;
+  lineMaterials_.clear();
+  depthRanges_.clear();
 }
 
 void CameraDrawer::Draw(const Camera& camera, const Surface& surface, float aspect) {
@@ -40,16 +40,14 @@ void CameraDrawer::Draw(const Camera& camera, const Surface& surface, float aspe
     AddColors(camera, aspect, std::move(views), pass);
   }
   device_.Draw(pass);
-  meshesInUse_ = 0;
-  lineMaterials_.clear();
 }
 
 void CameraDrawer::AddDepths(const Camera& camera, ViewCalls views, RenderPass& pass) {
-  depthMaterial_->SetFloat("_Near", camera.nearPlane);
-  depthMaterial_->SetFloat("_Far", camera.farPlane);
+  const MaterialOverrides& range =
+      depthRanges_.emplace_back(MaterialOverrides{{"_Near", camera.nearPlane}, {"_Far", camera.farPlane}});
   pass.clearColor = kWhite;
   pass.clearsDepth = true;
-  for (const DrawCall& call : views.opaque) pass.calls.push_back({call.mesh, depthMaterial_.get(), call.matrix});
+  for (const DrawCall& call : views.opaque) pass.calls.push_back({call.mesh, depthMaterial_.get(), call.matrix, &range});
 }
 
 void CameraDrawer::AddColors(const Camera& camera, float aspect, ViewCalls views, RenderPass& pass) {
@@ -79,10 +77,16 @@ void CameraDrawer::AddSky(const Camera& camera, float aspect, RenderPass& pass) 
   if (camera.clearMode != ClearMode::Sky || !IsUsable(sky)) return;
   // An orthographic camera would see one point of the sky, so it borrows the field of view.
   const Vec3 spread(Vec2(aspect, 1) * std::tan(glm::radians(camera.fieldOfView) / 2), 0);
-  std::vector<Vec3> directions = skyMesh_.Positions();
+  std::vector<Vec3> corners{{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
+  std::vector<Vec3> directions = corners;
   for (Vec3& direction : directions) direction = camera.Object().Rotation() * (direction * spread + kForward);
-  skyMesh_.SetNormals(std::move(directions));
-  pass.calls.push_back({&skyMesh_, sky});
+  std::vector<std::uint32_t> indices;
+  AppendQuadIndices(indices, 0);
+  Mesh& mesh = SpareMesh();
+  mesh.SetPositions(std::move(corners));
+  mesh.SetNormals(std::move(directions));
+  mesh.SetIndices(std::move(indices));
+  pass.calls.push_back({&mesh, sky});
 }
 
 void CameraDrawer::AddParticles(const Camera& camera, float aspect, RenderPass& pass) {

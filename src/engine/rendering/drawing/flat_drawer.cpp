@@ -1,6 +1,5 @@
 #include "engine/rendering/drawing/flat_drawer.h"
 
-#include <deque>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/device/device.h"
@@ -19,16 +18,17 @@ void FlatDrawer::Draw(const Surface& surface) {
   geometry.pixelsPerPoint = surface.viewport.Width() / screen.x;
   if (FlatGeometry::source) FlatGeometry::source(geometry);
   FillMesh(geometry);
+  styles_.clear();
   if (!mesh_.IsDrawable()) return;
 
   RenderPass pass{.surface = surface, .projection = glm::ortho(0.0f, screen.x, 0.0f, screen.y)};
-  std::deque<MaterialOverrides> textures;
   IndexRange range;
   for (const auto& [style, indexCount] : geometry.batches) {
     range = {range.first + range.count, static_cast<size_t>(indexCount)};
+    const auto& [material, overrides] = styles_.emplace_back(style.material, MaterialOverrides{{"_MainTex", style.texture}});
     pass.calls.push_back({.mesh = &mesh_,
-                          .material = IsUsable(style.material.get()) ? style.material.get() : plainMaterial_.get(),
-                          .overrides = &textures.emplace_back(MaterialOverrides{{"_MainTex", style.texture}}),
+                          .material = IsUsable(material.get()) ? material.get() : plainMaterial_.get(),
+                          .overrides = &overrides,
                           .range = range});
   }
   device_.Draw(pass);
