@@ -1,5 +1,6 @@
 #include "engine/rendering/drawing/frame_record.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -7,7 +8,7 @@ namespace engine {
 namespace {
 
 // Which kind of step the bytes that follow belong to.
-enum class Mark : unsigned char { Pass, ShadowMap, NoOverrides, Overrides };
+enum class Mark : unsigned char { Pass, NoOverrides, Overrides };
 
 }  // namespace
 
@@ -54,6 +55,7 @@ void FrameRecord::Note(const Lighting& lighting) {
   Note(lighting.towardsSun);
   Note(lighting.shadow.has_value());
   if (const auto& shadow = lighting.shadow) {
+    Note(shadowMap_);
     Note(shadow->matrix);
     Note(shadow->texel);
     Note(shadow->strength);
@@ -96,24 +98,17 @@ void FrameRecord::Draw(const RenderPass& pass) {
   held_.emplace_back(pass);
 }
 
+// The map is not noted here but in the passes that sample it, so that the picture after it can be like this one.
 void FrameRecord::DrawShadowMap(int size, std::span<const Mesh::Piece> casters, std::optional<Rect> area) {
-  Note(Mark::ShadowMap);
-  Note(size);
-  Note(casters.size());
-  for (const auto& [mesh, matrix] : casters) {
-    Note(*mesh);
-    Note(matrix);
-  }
-  Note(area.has_value());
-  if (area) {
-    Note(area->min);
-    Note(area->max);
-  }
+  shadowMap_ = NextRevision();
   held_.emplace_back(ShadowMapDrawing{size, {casters.begin(), casters.end()}, area});
 }
 
 bool FrameRecord::ShowOnWindow() {
-  if (isShownKnown_ && print_ == shownPrint_) {
+  // Playing every new map keeps the device's map the one that the next passes note.
+  const bool drawsShadowMap = std::ranges::any_of(
+      held_, [](const Step& step) { return std::holds_alternative<ShadowMapDrawing>(step); });
+  if (isShownKnown_ && !drawsShadowMap && print_ == shownPrint_) {
     held_.clear();
     print_.clear();
     return false;

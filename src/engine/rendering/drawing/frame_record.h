@@ -56,6 +56,8 @@ class FrameRecord final : public GraphicsDevice {
   std::vector<Step> held_;
   std::vector<std::byte> print_;
   std::vector<std::byte> shownPrint_;
+  // Tells apart what the device's shadow map has held.
+  Revision shadowMap_ = 0;
   bool isShownKnown_ = false;
 };
 
