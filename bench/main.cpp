@@ -6,6 +6,7 @@
 #include "bench/game/benchmarks.h"
 #include "bench/game/shared_game.h"
 #include "bench/options.h"
+#include "bench/window/real_window.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/memory.h"
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
          },
          "A .vox file to measure in place of the generated model")
       ->type_name("FILE");
+  app.add_option_function<std::string>(
+         "--program", [](const std::string& file) { bench::options.program = file; },
+         "Another build of the game to measure in the real window, such as an older one")
+      ->type_name("FILE");
 
   // Google Benchmark takes its own flags out of the arguments; the rest are ours.
   static const std::string kHelp = app.help();
@@ -33,6 +38,7 @@ int main(int argc, char** argv) {
   engine::Log::SetEnabled(false);
   engine::KeepFreedMemory();
 
+  bench::RegisterRealWindow();
   bench::RegisterPainting();
   bench::RegisterScreens();
   benchmark::RunSpecifiedBenchmarks();

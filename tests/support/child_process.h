@@ -29,6 +29,7 @@ class ChildProcess {
   // What it has written to stderr so far.
   std::string Errors() const;
 
+  pid_t Id() const { return id_; }
   void Signal(int signal);
   // Ends its input, waits for it and gives its exit code; or, negated, the signal that killed it.
   int Wait();
