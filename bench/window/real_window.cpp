@@ -166,10 +166,11 @@ class Session {
     display_.Xdotool("windowfocus --sync " + window_);
   }
 
-  // How often the game has reported the event, in this run and those before.
-  int Reports(std::string_view event) const {
+  // How often the game has reported the event, in this run and those before; with a stage, only of that stage.
+  int Reports(std::string_view event, const char* stage) const {
     std::ifstream journal(data_ / "analytics.jsonl");
-    const std::string name = fmt::format(R"("name":"{}")", event);
+    const std::string name = stage ? fmt::format(R"("name":"{}","params":{{"stage":"{}"}})", event, stage)
+                                   : fmt::format(R"("name":"{}")", event);
     int count = 0;
     for (std::string line; std::getline(journal, line);) count += line.find(name) != line.npos;
     return count;
@@ -233,10 +234,11 @@ constexpr struct {
   const char* name;
   void (*reach)(Session&);
   const char* report;
+  const char* stage;
   void (*during)(Session&);
 } kStates[] = {
-    {"GalleryStill", [](Session& s) { s.Start(); }, "s_mapinfo", nullptr},
-    {"ModelAtRest", [](Session& s) { s.Click(s.GetRoute().model); }, "game_start", nullptr},
+    {"GalleryStill", [](Session& s) { s.Start(); }, "s_mapinfo", nullptr, nullptr},
+    {"ModelAtRest", [](Session& s) { s.Click(s.GetRoute().model); }, "game_start", kModel, nullptr},
     {"SceneStill",
      [](Session& s) {
        s.Click(s.GetRoute().back);
@@ -245,8 +247,8 @@ constexpr struct {
        std::this_thread::sleep_for(1s);
        s.Click(s.GetRoute().scene);
      },
-     "game_scene_start", nullptr},
-    {"SceneOrbiting", [](Session&) {}, nullptr,
+     "game_scene_start", kScene, nullptr},
+    {"SceneOrbiting", [](Session&) {}, nullptr, nullptr,
      [](Session& s) {
        const auto end = std::chrono::steady_clock::now() + kMeasuring;
        while (std::chrono::steady_clock::now() < end) s.Orbit();
@@ -257,11 +259,11 @@ constexpr auto kLongestWait = 60s;
 
 // Gives false when the state's report has not come.
 bool Reach(Session& session, size_t place) {
-  const auto& [name, reach, report, during] = kStates[place];
-  const int before = report ? session.Reports(report) : 0;
+  const auto& [name, reach, report, stage, during] = kStates[place];
+  const int before = report ? session.Reports(report, stage) : 0;
   reach(session);
   const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-  while (report && session.Reports(report) == before) {
+  while (report && session.Reports(report, stage) == before) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(100ms);
   }
