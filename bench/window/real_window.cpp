@@ -205,9 +205,7 @@ class Session {
     return command;
   }
 
-  static Vec2i Pixel(Vec2 point) {
-    return glm::round(Vec2(point.x, kScreen.y - point.y) * (Vec2(kWindow) / kScreen));
-  }
+  static Vec2i Pixel(Vec2 point) { return glm::round(Vec2(point.x, kScreen.y - point.y) * (Vec2(kWindow) / kScreen)); }
 
   double CpuSeconds() const {
     std::ifstream file(fmt::format("/proc/{}/stat", game_->Id()));

@@ -42,15 +42,14 @@ class StillScreen : public ScreenTest {
     cube->material = Material::Of(shaders::kStandard);
 
     picture = std::make_shared<Texture>(Plain(kWhite));
-    interface = &ShowInterface(
-        Area("picture", {{40, 40}, {300, 300}}).With<Image>([this](Image& image) {
-          image.sprite = std::make_shared<Sprite>(picture);
-        }),
-        Box("box", {{700, 40}, {1000, 300}}, kRed),
-        Area("words", {{40, 1500}, {1040, 1880}}).With<Label>([](Label& label) {
-          label.SetText("Still");
-          label.style.size = 150;
-        }));
+    interface = &ShowInterface(Area("picture", {{40, 40}, {300, 300}}).With<Image>([this](Image& image) {
+      image.sprite = std::make_shared<Sprite>(picture);
+    }),
+                               Box("box", {{700, 40}, {1000, 300}}, kRed),
+                               Area("words", {{40, 1500}, {1040, 1880}}).With<Label>([](Label& label) {
+                                 label.SetText("Still");
+                                 label.style.size = 150;
+                               }));
     box = &interface->Find("box")->Require<Image>();
     words = &interface->Find("words")->Require<Label>();
     Settle();

@@ -47,7 +47,8 @@ void CameraDrawer::AddDepths(const Camera& camera, ViewCalls views, RenderPass& 
       depthRanges_.emplace_back(MaterialOverrides{{"_Near", camera.nearPlane}, {"_Far", camera.farPlane}});
   pass.clearColor = kWhite;
   pass.clearsDepth = true;
-  for (const DrawCall& call : views.opaque) pass.calls.push_back({call.mesh, depthMaterial_.get(), call.matrix, &range});
+  for (const DrawCall& call : views.opaque)
+    pass.calls.push_back({call.mesh, depthMaterial_.get(), call.matrix, &range});
 }
 
 void CameraDrawer::AddColors(const Camera& camera, float aspect, ViewCalls views, RenderPass& pass) {

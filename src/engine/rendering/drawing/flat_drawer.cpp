@@ -25,7 +25,8 @@ void FlatDrawer::Draw(const Surface& surface) {
   IndexRange range;
   for (const auto& [style, indexCount] : geometry.batches) {
     range = {range.first + range.count, static_cast<size_t>(indexCount)};
-    const auto& [material, overrides] = styles_.emplace_back(style.material, MaterialOverrides{{"_MainTex", style.texture}});
+    const auto& [material, overrides] =
+        styles_.emplace_back(style.material, MaterialOverrides{{"_MainTex", style.texture}});
     pass.calls.push_back({.mesh = &mesh_,
                           .material = IsUsable(material.get()) ? material.get() : plainMaterial_.get(),
                           .overrides = &overrides,

@@ -106,8 +106,8 @@ void FrameRecord::DrawShadowMap(int size, std::span<const Mesh::Piece> casters, 
 
 bool FrameRecord::ShowOnWindow() {
   // Playing every new map keeps the device's map the one that the next passes note.
-  const bool drawsShadowMap = std::ranges::any_of(
-      held_, [](const Step& step) { return std::holds_alternative<ShadowMapDrawing>(step); });
+  const bool drawsShadowMap =
+      std::ranges::any_of(held_, [](const Step& step) { return std::holds_alternative<ShadowMapDrawing>(step); });
   if (isShownKnown_ && !drawsShadowMap && print_ == shownPrint_) {
     held_.clear();
     print_.clear();
