@@ -6,6 +6,7 @@
 #include "engine/rendering/built_in_shaders.h"
 #include "engine/rendering/environment.h"
 #include "engine/rendering/light.h"
+#include "engine/rendering/line_painter.h"
 #include "engine/rendering/mesh_view.h"
 #include "engine/rendering/particle_effect.h"
 #include "engine/rendering/renderer.h"
@@ -24,6 +25,15 @@ constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 constexpr Vec2i kWindow{540, 960};
 
 Picture Plain(Color color) { return Picture(2, 2, Color8::From(color)); }
+
+// A level line across its object.
+struct Level : LinePainter {
+  Lines OnDrawLines(const Camera&) override {
+    return {Material::Of(shaders::kLines), Object().WorldMatrix(), {{-1, height, 0}, {1, height, 0}}};
+  }
+
+  float height = 0;
+};
 
 // A lit cube that casts a shadow on a plane, under an interface of a picture, a box and a text.
 class StillScreen : public ScreenTest {
@@ -142,6 +152,8 @@ TEST_F(StillScreen, EachKindOfChangeShowsInTheFrameInWhichItHappens) {
          Environment::Current().fogStart = 0;
          Environment::Current().fogEnd = 20;
        }},
+      {"lines", [&] { cube->Object().Add<Level>(); }},
+      {"lines that move", [&] { cube->Object().Require<Level>().height = 0.5f; }},
       {"a camera's layers", [&] { camera->layerMask = 2; }},
       {"a second camera",
        [&] {
@@ -186,7 +198,9 @@ TEST_F(StillScreen, ACaptureALostPictureAndAnotherWindowSizeDrawTheNextFrame) {
   EXPECT_TRUE(Frame());
   Renderer::ForgetWindowPicture();
   EXPECT_TRUE(Frame());
+  const Picture whole = Shown();
   EXPECT_TRUE(Frame({540, 900}));
+  EXPECT_FALSE(Shown().pixels == whole.pixels) << "bars on both sides";
   EXPECT_TRUE(Frame());
   EXPECT_FALSE(Frame());
 }
