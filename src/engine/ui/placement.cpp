@@ -98,11 +98,17 @@ bool Placement::TakesTouchAt(Vec2 screenPoint) const {
 }
 
 std::vector<PlacedObject> PlaceAll(PlacedFor purpose) {
+  // Each frame places about as many objects as the one before.
+  static size_t lastCount = 0;
   std::vector<PlacedObject> placed;
+  placed.reserve(lastCount);
   for (RootCanvas* root : Roster<RootCanvas>::Members()) {
     if (root->IsRoot()) PlaceTree(root->Object(), PlaceRoot(*root, purpose), purpose, placed);
   }
-  std::ranges::stable_sort(placed, {}, [](const PlacedObject& each) { return each.placement.sortingOrder; });
+  lastCount = placed.size();
+  // Most screens have a single order, and sorting would copy them all for nothing.
+  const auto order = [](const PlacedObject& each) { return each.placement.sortingOrder; };
+  if (!std::ranges::is_sorted(placed, {}, order)) std::ranges::stable_sort(placed, {}, order);
   return placed;
 }
 
