@@ -33,8 +33,8 @@ constexpr Vec2 kScreen{1080, 1920};
 constexpr Vec2i kWindow{720, 1280};
 constexpr char kScene[] = "Dream Town";
 constexpr char kModel[] = "crab";
-// Long enough for a screen's entrance to end.
-constexpr auto kSettling = 6s;
+// Long enough for a screen to come to rest after its entrance, also on a busy machine.
+constexpr auto kSettling = 10s;
 constexpr auto kMeasuring = 5s;
 // The orbit goes back and forth across the sky, above the models.
 constexpr float kOrbitHeight = 1450;

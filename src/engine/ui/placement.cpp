@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
@@ -72,6 +74,30 @@ void PlaceTree(SceneObject& object, const Placement& placement, PlacedFor purpos
   }
 }
 
+// Sorted by their sorting orders, and in the order of the tree within one. A screen has only a few orders, so a pass
+// over all for each costs less than a sort.
+std::vector<PlacedObject> InOrder(std::vector<PlacedObject> placed) {
+  constexpr size_t kMostPasses = 8;
+  const auto order = [](const PlacedObject& each) { return each.placement.sortingOrder; };
+  std::vector<int> orders;
+  for (const PlacedObject& each : placed) {
+    if (std::ranges::find(orders, order(each)) == orders.end()) orders.push_back(order(each));
+    if (orders.size() > kMostPasses) {
+      std::ranges::stable_sort(placed, {}, order);
+      return placed;
+    }
+  }
+  if (std::ranges::is_sorted(placed, {}, order)) return placed;
+  std::ranges::sort(orders);
+  std::vector<PlacedObject> sorted;
+  sorted.reserve(placed.size());
+  for (const int pass : orders) {
+    std::ranges::copy_if(placed, std::back_inserter(sorted),
+                         [&](const PlacedObject& each) { return order(each) == pass; });
+  }
+  return sorted;
+}
+
 }  // namespace
 
 std::optional<Vec2> Placement::ToLocal(Vec2 screenPoint) const {
@@ -106,10 +132,7 @@ std::vector<PlacedObject> PlaceAll(PlacedFor purpose) {
     if (root->IsRoot()) PlaceTree(root->Object(), PlaceRoot(*root, purpose), purpose, placed);
   }
   lastCount = placed.size();
-  // Most screens have a single order, and sorting would copy them all for nothing.
-  const auto order = [](const PlacedObject& each) { return each.placement.sortingOrder; };
-  if (!std::ranges::is_sorted(placed, {}, order)) std::ranges::stable_sort(placed, {}, order);
-  return placed;
+  return InOrder(std::move(placed));
 }
 
 std::optional<Placement> Place(const SceneObject& object) {
