@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "host/gles/gles_device.h"
 #include "host/system/quit_signals.h"
 #include "host/window/game_window.h"
 #include "support/engine_test.h"
@@ -24,6 +25,7 @@ using testing::ElementsAre;
 struct Witness : Component {
   void OnFrame() override {
     ++frames;
+    passes.push_back(static_cast<const host::GlesDevice*>(Platform::Current().graphics)->GetStatistics().passes);
     if (Input::KeyPressed(Key::Back)) events.push_back("back");
     wheel += Input::Wheel();
     if (Input::TouchCount() == 2) {
@@ -36,6 +38,8 @@ struct Witness : Component {
   void OnQuit() override { events.push_back("quit"); }
 
   std::atomic<int> frames = 0;
+  // Those that the device had drawn when each frame began.
+  std::vector<size_t> passes;
   std::vector<std::string> events;
   float wheel = 0;
   Vec2 firstGap{0};
@@ -104,6 +108,20 @@ TEST_F(WindowTest, LosingTheFocusPausesAndTheClickThatComesBackCounts) {
   const std::string root = display.Xdotool("search --maxdepth 0 --name .*");
   Use({"windowfocus --sync {}", "mousemove 700 550 windowfocus " + root, "mousemove 190 25 click 1"});
   EXPECT_THAT(witness->events, ElementsAre("pause", "resume", "click", "quit"));
+}
+
+TEST_F(WindowTest, AStillWindowDrawsNothingUntilItsSizeChanges) {
+  Use({"sleep 2", "windowsize --sync {} 500 400", "sleep 2"});
+  // The lengths of the runs of frames that drew nothing.
+  std::vector<int> stillRuns{0};
+  for (size_t frame = 1; frame < witness->passes.size(); ++frame) {
+    if (witness->passes[frame] != witness->passes[frame - 1]) stillRuns.push_back(0);
+    ++stillRuns.back();
+  }
+  // A while before the change and after it, which draws.
+  ASSERT_GE(stillRuns.size(), 3u);
+  EXPECT_GT(*std::max_element(stillRuns.begin(), stillRuns.end() - 1), 30);
+  EXPECT_GT(stillRuns.back(), 30);
 }
 
 }  // namespace
