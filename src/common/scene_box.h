@@ -43,4 +43,5 @@ struct SceneBox {
   engine::Ref<engine::Component> meshRenderer;
   int adjacent = 0;        // For the magnifier: how many other candidates lie right beside this one.
   engine::Vec3 colorGary;  // The grey value, in all three components.
+  int unpaintedSlot = -1;  // Where the game lists it among the unpainted cells of its number, while it is listed.
 };

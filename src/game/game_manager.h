@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -128,7 +129,8 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   bool IsTouchedUI() const;
   // The choice holds also when it is made while a bomb is at work.
   void ChooseNumber(int number);
-  // Tints the unpainted cells for the chosen number and the camera's zoom.
+  // Tints the unpainted cells for the chosen number and the camera's zoom. When only the number has changed since the
+  // last tint, only the cells of the old and the new number are touched.
   void ShowCurrentColorforSelect();
 
   // Values on one quad's own material.
@@ -363,6 +365,13 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   std::vector<SceneBox> cells_;
   std::map<int, std::vector<SceneBox*>> SceneBoxsDir;                // By layer.
   std::span<SceneBox*> SceneBoxs;                                    // The layer being painted.
+  // Its unpainted cells, by number, with what their tint needs, so that a retint reads no more than that.
+  struct TintedCell {
+    engine::Vec3 pos;
+    float grey;
+    SceneBox* cell;
+  };
+  std::unordered_map<std::string, std::vector<TintedCell>> unpaintedByNumber_;
   std::unordered_map<const engine::SceneObject*, SceneBox*> boxdir;  // The revealed cells, by their quads.
   engine::Ref<engine::SceneObject> plan;                             // The ground.
   PaintOrder ids = std::make_shared<std::vector<int>>();
@@ -373,6 +382,18 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   float pro = 0;        // Its progress when it was opened.
   bool isComplet = false;
   engine::Vec2 dis{0};  // Where the drag was a frame ago.
+
+  // What the unpainted cells of the layer show, as of the last tint; none when something else has changed them since.
+  struct ShownTint {
+    std::string number;
+    engine::Color8 chosen;
+    float alpha = 0;
+  };
+  std::optional<ShownTint> shownTint_;
+  void TintCell(const SceneBox& cell, float alpha);
+  void ClearUnpainted();
+  void ListUnpainted(SceneBox& cell);
+  void ForgetUnpainted(SceneBox& cell);  // As it is painted.
 
   // The finish animation, and its holders of the 3-D model and of the face.
   engine::Ref<engine::SceneObject> InsFinish_Amin, Threed, Tow;

@@ -94,6 +94,29 @@ TEST_F(Model, CanBeLoadedWithoutBeingBuilt) {
   EXPECT_FALSE(Manager().boxs);
 }
 
+// Colours on the painting face, sub-mesh after sub-mesh.
+std::vector<Color> FaceColours(SceneObject& cells) {
+  std::vector<Color> colours;
+  for (SceneObject& part : cells.Child("RunTimePaintingFaceVoxel").Children()) {
+    const std::vector<Color>& shown = part.Require<MeshView>().mesh->Colors();
+    colours.insert(colours.end(), shown.begin(), shown.end());
+  }
+  return colours;
+}
+
+TEST_F(Model, ANumberChosenAgainShowsTheFaceAsBeforeWithItsPaintedCellsLeftAlone) {
+  Open("crab");
+  drive::Paint(*driver, 5);
+  const int first = std::stoi(Manager().CurrentNumber);
+  const std::vector<Color> before = FaceColours(*Manager().boxs);
+
+  Manager().ChooseNumber(first + 1);
+  EXPECT_NE(FaceColours(*Manager().boxs), before);
+  Manager().ChooseNumber(first + 2);
+  Manager().ChooseNumber(first);
+  EXPECT_EQ(FaceColours(*Manager().boxs), before);
+}
+
 TEST_F(Model, AQuadsMaterialValuesAreItsOwn) {
   Open("crab");
   const SceneBox &changed = *Manager().Cells()[0], &other = *Manager().Cells()[1];

@@ -30,6 +30,7 @@ Task GameManager::FlashSceneNUM(std::string number) {
     cell->collider->SetEnabled(false);
     RecordPoint(cell->id);
     cell->IsColouring = 1;
+    ForgetUnpainted(*cell);
   }
   const bool fillsLayer = CurrentCount == CurrentScene;
   if (Index_Hight < LayerCount() - 1) cameraMove->Move_bucket();

@@ -85,6 +85,7 @@ void GameManager::TearDownModel() {
   CurrentNumber = "0";
   infos->clear();
   SceneBoxs = {};
+  ClearUnpainted();
   boxdir.clear();
   SceneBoxsDir.clear();
   cells_.clear();

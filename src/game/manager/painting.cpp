@@ -115,6 +115,7 @@ void GameManager::Paint(SceneBox& cell) {
   GameRespons::ShotColor(std::stoi(cell.number), fillsLayer, UseBooming);
 
   cell.IsColouring = 1;
+  ForgetUnpainted(cell);
   GameRespons::ShowAllPro(ProgressAt(++colorend));
   RecordPoint(cell.id);
   if (fillsLayer) NextScene();
@@ -130,16 +131,54 @@ void GameManager::ShowCurrentColorforSelect() {
   const float alpha = NumberAlphaAt(cameraMove->Cameraoptical());
   GameRespons::OnNumberAlpha(alpha);
 
-  VoxelManager& voxels = Voxels();
-  for (SceneBox* cell : SceneBoxs) {
-    if (cell->IsColouring) continue;
-    if (cell->number == CurrentNumber) {
-      voxels.ChangeBlockColor(cell->pos, color);
-    } else {
-      voxels.ChangeBlockColor(cell->pos, Color8::From(Lerp(Color::Grey(cell->colorGary.x), kWhite, alpha)));
+  // A new number alone changes the look of its own cells and of the last number's: on a large face a few percent.
+  const bool numberAlone = shownTint_ && shownTint_->alpha == alpha && shownTint_->chosen == color;
+  if (!numberAlone) {
+    for (const SceneBox* cell : SceneBoxs) TintCell(*cell, alpha);
+  } else if (shownTint_->number != CurrentNumber) {
+    for (const std::string* number : {&shownTint_->number, &CurrentNumber}) {
+      const auto cells = unpaintedByNumber_.find(*number);
+      if (cells == unpaintedByNumber_.end()) continue;
+      for (const TintedCell& cell : cells->second) {
+        Voxels().ChangeBlockColor(cell.pos, *number == CurrentNumber
+                                                ? Color(color)
+                                                : Color8::From(Lerp(Color::Grey(cell.grey), kWhite, alpha)));
+      }
     }
   }
-  voxels.SubmitPaintedChunkColors();
+  Voxels().SubmitPaintedChunkColors();
+  shownTint_ = ShownTint{CurrentNumber, color, alpha};
+}
+
+void GameManager::TintCell(const SceneBox& cell, float alpha) {
+  if (cell.IsColouring) return;
+  Voxels().ChangeBlockColor(cell.pos, cell.number == CurrentNumber
+                                          ? Color(color)
+                                          : Color8::From(Lerp(Color::Grey(cell.colorGary.x), kWhite, alpha)));
+}
+
+void GameManager::ClearUnpainted() {
+  for (auto& [number, cells] : unpaintedByNumber_) {
+    for (const TintedCell& listed : cells) listed.cell->unpaintedSlot = -1;
+  }
+  unpaintedByNumber_.clear();
+  shownTint_.reset();
+}
+
+void GameManager::ListUnpainted(SceneBox& cell) {
+  std::vector<TintedCell>& cells = unpaintedByNumber_[cell.number];
+  cell.unpaintedSlot = static_cast<int>(cells.size());
+  cells.push_back({cell.pos, cell.colorGary.x, &cell});
+}
+
+void GameManager::ForgetUnpainted(SceneBox& cell) {
+  const auto listed = unpaintedByNumber_.find(cell.number);
+  if (cell.unpaintedSlot < 0 || listed == unpaintedByNumber_.end()) return;
+  std::vector<TintedCell>& cells = listed->second;
+  cells[cell.unpaintedSlot] = cells.back();
+  cells[cell.unpaintedSlot].cell->unpaintedSlot = cell.unpaintedSlot;
+  cells.pop_back();
+  cell.unpaintedSlot = -1;
 }
 
 void GameManager::ChangeColor(const SceneBox& cell, Color tint) {

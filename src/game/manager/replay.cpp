@@ -79,6 +79,7 @@ Task GameManager::FlashNext(ReplayEnd onEnd) {
 }
 
 Task GameManager::ReplayLayer(std::span<SceneBox*> cells, PaintOrder order) {
+  shownTint_.reset();  // It paints the cells afresh.
   for (SceneBox* cell : cells) {
     cell->boxtran->SetActive(true);
     Voxels().ChangeBlockColor(cell->pos, kWhite);

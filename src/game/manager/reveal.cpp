@@ -37,6 +37,7 @@ bool GameManager::BeginLayer(int layer) {
   boxdir.clear();
   FlashSceneing = false;
   SceneBoxs = {};
+  ClearUnpainted();
   const auto cells = SceneBoxsDir.find(layer);
   if (cells == SceneBoxsDir.end()) {
     Log::Info("没有的层数");
@@ -56,6 +57,7 @@ bool GameManager::BeginLayer(int layer) {
   std::ranges::stable_sort(SceneBoxs, {}, [](const SceneBox* cell) { return cell->pos.y; });
   for (SceneBox* cell : SceneBoxs) {
     if (ValueOrDefault(dateManager->gameDate.SceneMap, std::to_string(cell->id)) == 1) cell->IsColouring = 1;
+    if (!cell->IsColouring) ListUnpainted(*cell);
   }
   ReColorUI();
   InitPRO(0);
