@@ -53,7 +53,12 @@ void DrawScenery(benchmark::State& state) {
   };
   // The first frame compiles, uploads and draws the shadows.
   drawFrame();
+  const host::Statistics before = window.GetStatistics();
   for (auto _ : state) drawFrame();
+  const host::Statistics after = window.GetStatistics();
+  const auto perFrame = [&](size_t count) { return benchmark::Counter(count, benchmark::Counter::kAvgIterations); };
+  state.counters["draws"] = perFrame(after.drawCalls - before.drawCalls);
+  state.counters["indices"] = perFrame(after.drawnIndices - before.drawnIndices);
   for (const MeshView* view : MeshView::Live()) state.counters["triangles"] += view->mesh->Indices().size() / 3;
   state.SetLabel(kScenes[state.range(0)]);
 }

@@ -104,6 +104,7 @@ void DrawScreen(benchmark::State& state, size_t place) {
       benchmark::Counter(after.shadowPixels - before.shadowPixels, benchmark::Counter::kAvgIterations);
   state.counters["indices"] =
       benchmark::Counter(after.drawnIndices - before.drawnIndices, benchmark::Counter::kAvgIterations);
+  state.counters["draws"] = benchmark::Counter(after.drawCalls - before.drawCalls, benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

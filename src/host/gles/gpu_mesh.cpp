@@ -23,6 +23,7 @@ void DrawElements(GLenum mode, IndexRange range, Statistics& statistics) {
   if (range.count == 0) return;
   glDrawElements(mode, range.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.first * sizeof(std::uint32_t)));
   statistics.drawnIndices += range.count;
+  ++statistics.drawCalls;
 }
 
 }  // namespace

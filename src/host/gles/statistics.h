@@ -10,6 +10,8 @@ struct Statistics {
   size_t passes = 0;
   size_t uploadedBytes = 0;
   size_t drawnIndices = 0;
+  // Each is one hand-over of indices to the driver.
+  size_t drawCalls = 0;
   size_t shadowMaps = 0;
   // Of those maps, those cleared and drawn again.
   size_t shadowPixels = 0;
