@@ -32,6 +32,32 @@ ShaderDefinition Diffuse() {
           .defaults = {{"_Color", kWhite}}};
 }
 
+ShaderDefinition AtlasVoxels() {
+  return {.vertex = R"(
+            out vec2 vTexel;
+            void main() {
+              gl_Position = ClipPosition();
+              vTexel = aUv;
+              PassLighting();
+            })",
+          .fragment = R"(
+            uniform sampler2D _MainTex;
+            uniform vec4 _Color;
+            uniform float _CornerShade;
+            in vec2 vTexel;
+            void main() {
+              vec4 face = texelFetch(_MainTex, ivec2(floor(vTexel)), 0);
+              int corners = int(face.a * 255.0 + 0.5);
+              vec4 shades = 1.0 - _CornerShade * vec4(notEqual(ivec4(corners) & ivec4(1, 2, 4, 8), ivec4(0)));
+              // Corners 0 to 3 lie at (0, 0), (0, 1), (1, 1) and (1, 0); the quad is cut from 0 to 2.
+              vec2 at = fract(vTexel);
+              float shade = at.y >= at.x ? dot(shades.xyz, vec3(1.0 - at.y, at.y - at.x, at.x))
+                                         : dot(shades.xwz, vec3(1.0 - at.x, at.x - at.y, at.y));
+              oColor = vec4(Fogged(Lit(face.rgb * shade * _Color.rgb)), 1.0);
+            })",
+          .defaults = {{"_Color", kWhite}, {"_CornerShade", 0.0f}}};
+}
+
 ShaderDefinition Unlit() {
   return {.vertex = kTintedVertex,
           .fragment = R"(
@@ -146,6 +172,7 @@ ShaderDefinition DepthAsGrey() {
 void RegisterBuiltIn() {
   Shader::Register(kStandard, Diffuse());
   Shader::Register(kDiffuse, Diffuse());
+  Shader::Register(kAtlasVoxels, AtlasVoxels());
   Shader::Register(kUnlit, Unlit());
   Shader::Register(kUnlitTransparent, UnlitTransparent());
   Shader::Register(kLines, Lines());

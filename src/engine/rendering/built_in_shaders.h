@@ -8,6 +8,12 @@ namespace engine::shaders {
 inline constexpr const char* kStandard = "Standard";
 inline constexpr const char* kDiffuse = "Game/Mobile/Diffuse";
 
+// Voxel faces whose colours lie in "_MainTex", an exact texture, times "_Color", with light, shadows and fog. The first
+// uv is in texels, a texel to a face. A texel holds its face's colour, and in the bits of its alpha the corners that
+// "_CornerShade" darkens, in the order of a unit quad's vertices. The shade runs between the corners as it would
+// across the two triangles of the face's own quad, so the picture is that of a quad for each face.
+inline constexpr const char* kAtlasVoxels = "Voxels/Atlas";
+
 // The vertex colours times "_Color", as they are. The second lets what is behind show through.
 inline constexpr const char* kUnlit = "Unlit";
 inline constexpr const char* kUnlitTransparent = "Unlit/Transparent";

@@ -13,7 +13,14 @@ namespace engine {
 // The picture's alpha is straight; what a shader samples is premultiplied, so clear pixels leave no fringe.
 class Texture : public Asset {
  public:
-  explicit Texture(Picture picture) : picture_(std::move(picture)) {}
+  enum class Sampling {
+    Smooth,
+    // Texels are read one by one, as they are stored, alpha included, from a single level: a table, not a picture.
+    Exact,
+  };
+
+  explicit Texture(Picture picture, Sampling sampling = Sampling::Smooth)
+      : picture_(std::move(picture)), sampling_(sampling) {}
 
   int Width() const { return picture_.width; }
   int Height() const { return picture_.height; }
@@ -28,9 +35,11 @@ class Texture : public Asset {
 
   Revision GetRevision() const { return revision_; }
   const Identity& GetIdentity() const { return identity_; }
+  Sampling GetSampling() const { return sampling_; }
 
  private:
   Picture picture_;
+  Sampling sampling_;
   Revision revision_ = NextRevision();
   Identity identity_;
 };

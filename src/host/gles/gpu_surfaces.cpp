@@ -12,9 +12,9 @@ std::vector<Color8> Premultiplied(std::vector<Color8> pixels) {
   return pixels;
 }
 
-void SetSampling(GLint minifying) {
+void SetSampling(GLint minifying, GLint magnifying = GL_LINEAR) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnifying);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
@@ -39,12 +39,19 @@ void GpuTexture::Bind(const Texture& texture, Statistics& statistics) {
   if (std::exchange(revision_, texture.GetRevision()) == texture.GetRevision()) return;
   const Picture nothing(1, 1);
   const Picture& picture = texture.Pixels().pixels.empty() ? nothing : texture.Pixels();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               Premultiplied(picture.pixels).data());
+  const auto upload = [&](const Color8* pixels) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  };
+  statistics.uploadedBytes += picture.pixels.size() * sizeof(Color8);
+  if (texture.GetSampling() == Texture::Sampling::Exact) {
+    upload(picture.pixels.data());
+    SetSampling(GL_NEAREST, GL_NEAREST);
+    return;
+  }
+  upload(Premultiplied(picture.pixels).data());
   glGenerateMipmap(GL_TEXTURE_2D);
   // Blending two mipmaps would double a software renderer's work for little gain.
   SetSampling(GL_LINEAR_MIPMAP_NEAREST);
-  statistics.uploadedBytes += picture.pixels.size() * sizeof(Color8);
 }
 
 void GpuTarget::Bind(Vec2i size) {

@@ -9,7 +9,7 @@
 
 namespace host {
 
-// A texture's picture, premultiplied and with mipmaps.
+// A texture's picture: premultiplied and with mipmaps, or as it is when it is read texel by texel.
 class GpuTexture {
  public:
   // Binds it to the active unit, and uploads the picture if that has changed.

@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "voxel/diorama/diorama.h"
 #include "voxel/file/voxel_parse.h"
+#include "voxel/look/voxel_materials.h"
 #include "voxel/meshing/to_mesh.h"
 
 using namespace engine;
@@ -22,14 +23,11 @@ void VoxelShape::OnEnable() {
   if (!grid) return Log::Error("There is no shape \"{}\"", path);
 
   MeshView& view = Object().Add<MeshView>();
-  if (castsShadows) {
-    auto [quads, shape] = MeshPieceAndShape(*grid, reader.Colors());
-    view.mesh = ToMesh(std::move(quads));
-    view.shadowMesh = ToShape(std::move(shape));
-  } else {
-    view.mesh = ToMesh(MeshPiece(*grid, reader.Colors()));
-  }
-  view.material = Material::Of(shaders::kStandard);
+  auto [quads, atlas] = MeshPieceOverAtlas(*grid, reader.Colors());
+  view.mesh = ToMesh(std::move(quads));
+  view.material = Material::Of(shaders::kAtlasVoxels);
+  view.material->SetTexture("_MainTex", std::make_shared<Texture>(std::move(atlas), Texture::Sampling::Exact));
+  view.material->SetFloat("_CornerShade", kCornerShade);
   view.material->SetColor("_Color", tint);
   view.castsShadows = castsShadows;
 }

@@ -29,7 +29,11 @@ SubMesh MeshPiece(const VoxelGrid& grid, const Palette& colors) {
   return Centred(MergeFaces(Faces(grid, colors)), grid);
 }
 
-PieceMeshes MeshPieceAndShape(const VoxelGrid& grid, const Palette& colors) {
-  const SubMesh faces = Faces(grid, colors);
-  return {Centred(MergeFaces(faces), grid), Centred(MergeShape(faces), grid)};
+AtlasMesh MeshPieceOverAtlas(const VoxelGrid& grid, const Palette& colors) {
+  VoxelHelper mesher(grid, colors);
+  mesher.setDebugInfo(false, true, kBlack, kCornerShade);
+  const auto [faces, plain] = mesher.BuildChunkAndPlainChunk();
+  AtlasMesh merged = MergeOverAtlas(faces, plain);
+  merged.quads = Centred(std::move(merged.quads), grid);
+  return merged;
 }

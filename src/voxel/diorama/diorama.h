@@ -6,6 +6,7 @@
 #include "data/record/fields.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "voxel/meshing/merge_faces.h"
 #include "voxel/meshing/voxel_helper.h"
 
 // A decorated scene as its author describes it (docs/content.md) and the baker completes it. The game builds the scene
@@ -66,9 +67,6 @@ struct Diorama {
 // The quads of a piece, around its centre, with shaded corners and as few as show it.
 VoxelEngine2::SubMesh MeshPiece(const VoxelEngine2::VoxelGrid& grid, const VoxelEngine2::Palette& colors);
 
-// Those quads, and the piece's shape from fewer, for its shadow.
-struct PieceMeshes {
-  VoxelEngine2::SubMesh quads;
-  VoxelEngine2::SubMesh shape;
-};
-PieceMeshes MeshPieceAndShape(const VoxelEngine2::VoxelGrid& grid, const VoxelEngine2::Palette& colors);
+// The same picture from fewer quads still, which take their colours and shades from an atlas: for the shader for atlas
+// voxels, with "_CornerShade" at kCornerShade. They are also the piece's shape, for its shadow.
+VoxelEngine2::AtlasMesh MeshPieceOverAtlas(const VoxelEngine2::VoxelGrid& grid, const VoxelEngine2::Palette& colors);

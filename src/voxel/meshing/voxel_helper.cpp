@@ -66,6 +66,13 @@ std::vector<SubMesh> VoxelHelper::BuildChunkUnlimit() const {
 
 SubMesh VoxelHelper::BuildChunk() const { return BuildSurface(FindSurface()); }
 
+std::pair<SubMesh, SubMesh> VoxelHelper::BuildChunkAndPlainChunk() const {
+  const std::vector<SurfaceCell> surface = FindSurface();
+  VoxelHelper plain = *this;
+  plain.caculateAO = false;
+  return {BuildSurface(surface), plain.BuildSurface(surface)};
+}
+
 VoxelHelper::LevelChunks VoxelHelper::BuildLevelChunk() const {
   const Vec3i size = m_allBlocks.Size();
   LevelChunks levels;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -64,6 +65,8 @@ class VoxelHelper {
 
   // The whole model in one piece, however large.
   SubMesh BuildChunk() const;
+  // That piece, and the same faces in their cells' own colours, with no corner shaded.
+  std::pair<SubMesh, SubMesh> BuildChunkAndPlainChunk() const;
 
   // One sub-mesh for each layer that has cells, closed above and below.
   LevelChunks BuildLevelChunk() const;
