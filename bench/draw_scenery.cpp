@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/engine.h"
 #include "engine/rendering/environment.h"
 #include "engine/rendering/mesh_view.h"
@@ -54,8 +57,15 @@ void DrawScenery(benchmark::State& state) {
   // The first frame compiles, uploads and draws the shadows.
   drawFrame();
   const host::Statistics before = window.GetStatistics();
-  for (auto _ : state) drawFrame();
+  auto fastest = std::chrono::steady_clock::duration::max();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    drawFrame();
+    fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+  }
   const host::Statistics after = window.GetStatistics();
+  // On a busy machine, this says more than the mean.
+  state.counters["fastest_ms"] = std::chrono::duration<double, std::milli>(fastest).count();
   const auto perFrame = [&](size_t count) { return benchmark::Counter(count, benchmark::Counter::kAvgIterations); };
   state.counters["draws"] = perFrame(after.drawCalls - before.drawCalls);
   state.counters["indices"] = perFrame(after.drawnIndices - before.drawnIndices);
