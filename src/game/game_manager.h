@@ -18,6 +18,7 @@
 #include "framework/singleton.h"
 #include "game/game_windows.h"
 #include "game/prop.h"
+#include "voxel/voxel_manager.h"
 
 namespace engine {
 class ParticleEffect;
@@ -363,11 +364,11 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   // that its cells lie side by side: a retint walks them all, and scattered it would wait on memory for each.
   std::shared_ptr<CellMap> infos = std::make_shared<CellMap>();
   std::vector<SceneBox> cells_;
-  std::map<int, std::vector<SceneBox*>> SceneBoxsDir;                // By layer.
-  std::span<SceneBox*> SceneBoxs;                                    // The layer being painted.
+  std::map<int, std::vector<SceneBox*>> SceneBoxsDir;  // By layer.
+  std::span<SceneBox*> SceneBoxs;                      // The layer being painted.
   // Its unpainted cells, by number, with what their tint needs, so that a retint reads no more than that.
   struct TintedCell {
-    engine::Vec3 pos;
+    VoxelManager::BlockPlace place;
     float grey;
     SceneBox* cell;
   };
@@ -391,6 +392,8 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   };
   std::optional<ShownTint> shownTint_;
   void TintCell(const SceneBox& cell, float alpha);
+  template <class Tint>
+  void TintUnpainted(const std::string& number, Tint tint);  // Tint: TintedCell -> Color.
   void ClearUnpainted();
   void ListUnpainted(SceneBox& cell);
   void ForgetUnpainted(SceneBox& cell);  // As it is painted.

@@ -9,6 +9,7 @@
 #include "voxel/voxel_resources.h"
 
 using namespace engine;
+using VoxelEngine2::VoxelBlock;
 using VoxelEngine2::VoxelController;
 
 namespace {
@@ -94,6 +95,20 @@ void VoxelManager::PaintedBlock(Vec3i cell) { Controller().PaintedBlock(OnFace(c
 void VoxelManager::ChangeBlockColor(Vec3 position, Color color) { ChangeBlockColor(Vec3i(position), color); }
 
 void VoxelManager::ChangeBlockColor(Vec3i cell, Color color) { Controller().ChangeBlockColor(OnFace(cell), color); }
+
+VoxelManager::BlockPlace VoxelManager::PlaceOf(Vec3 position) const {
+  BlockPlace place;
+  if (const VoxelBlock* block = Controller().GetPaintedBlock(OnFace(Vec3i(position)))) {
+    place.subMesh = block->subMeshIndex;
+    place.firstVertex = block->vertBeginIndex;
+  }
+  return place;
+}
+
+void VoxelManager::Tinting::Open(int subMesh) {
+  subMesh_ = subMesh;
+  colors_ = Controller().EditColors(subMesh);
+}
 
 void VoxelManager::SubmitPaintedChunkColors() { Controller().SubmitPaintedChunkColors(); }
 

@@ -8,6 +8,7 @@
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "framework/singleton.h"
+#include "voxel/meshing/cube_faces.h"
 #include "voxel/voxel_assets.h"
 
 // The game's only door to the voxel engine. Models come and go through the events of GameRespons, which it handles
@@ -37,13 +38,46 @@ class VoxelManager : public Game::VendraSingleton<VoxelManager> {
   void ChangeBlockColor(engine::Vec3 position, engine::Color color);
   void ChangeBlockColor(engine::Vec3i cell, engine::Color color);
 
-  // Paints and tints reach the screen only with this call.
+  // Where a cell lies in the face's meshes. One who tints the same cells again and again keeps it, and spares each
+  // tint the search for the address. It holds until the face is built anew, as a model opens: one kept from before
+  // tints a cell of the new face, or none. The place of an address without a cell tints nothing.
+  class BlockPlace {
+   private:
+    friend class VoxelManager;
+    int subMesh = -1;
+    int firstVertex = 0;
+  };
+  BlockPlace PlaceOf(engine::Vec3 position) const;
+
+  // A run of tints by place, as ChangeBlockColor would make them, for a retint of many cells: it looks no cell up, and
+  // a sub-mesh only when the places move on to another. Its tints reach the screen with SubmitPaintedChunkColors, and
+  // it must not be used after that.
+  class Tinting {
+   public:
+    void Tint(BlockPlace place, engine::Color color) {
+      if (place.subMesh != subMesh_) Open(place.subMesh);
+      const size_t first = place.firstVertex;
+      if (first + VoxelEngine2::kQuadVertices > colors_.size()) return;
+      for (engine::Color& vertex : colors_.subspan(first, VoxelEngine2::kQuadVertices)) {
+        vertex = color.WithAlpha(vertex.a);
+      }
+    }
+
+   private:
+    void Open(int subMesh);
+
+    int subMesh_ = -1;
+    std::span<engine::Color> colors_;  // Of that sub-mesh.
+  };
+
+  // Paints and tints are written into the face at once, and are sure to reach the screen only with this call, due
+  // before the frame is drawn.
   void SubmitPaintedChunkColors();
 
   // Every cell starts hidden.
   void ShowBlock(engine::Vec3 position, bool active);
 
-  // ShowBlock reaches the screen only with this call.
+  // The same for ShowBlock.
   void SubmitPaintedChunkBlockAlpha();
 
   // The opacity of all numbers, kept within 0 to 1.

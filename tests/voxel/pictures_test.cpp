@@ -97,9 +97,6 @@ class VoxelPictures : public ScreenTest {
 
 TEST_F(VoxelPictures, UnpaintedCellsHaveCrispNumbersAndFrames) {
   VoxelManager& voxels = OpenRow();
-  Shoot();
-  EXPECT_THAT(At({0, 0}), LooksLike(kBackground));
-
   voxels.SubmitPaintedChunkBlockAlpha();
   voxels.SubmitPaintedChunkColors();
   Shoot();

@@ -64,23 +64,30 @@ TEST_F(VoxelManagerTest, CentresEachCellOnItsAddressAndPivotsTheModelAtItsMiddle
   EXPECT_FALSE(Model().Require<BoxCollider>().IsEnabled());
 }
 
-TEST_F(VoxelManagerTest, ChangesReachTheMeshOnlyWithTheirSubmit) {
+TEST_F(VoxelManagerTest, ChangesReachTheMeshAndItsSubmitTellsTheDevice) {
   Open("wall");
   const Mesh& upper = MeshOf(Face(1));
+  const auto revisions = [&] {
+    return std::pair(upper.RevisionOf(Mesh::Channel::Colors), upper.RevisionOf(Mesh::Channel::Uv2));
+  };
   voxels->ChangeBlockColor(Vec3i(7, 15, 9), kBlue.WithAlpha(0.3f));
+  voxels->ShowBlock({2, 15, 0}, true);
+  // A draw here would take the mesh as it is: what comes after must count as another change.
+  const auto drawn = revisions();
   voxels->ChangeBlockColor(Vec3(2, 15, 0), kBlue);
   voxels->PaintedBlock(Vec3(2.9f, 15.9f, 3));
-  voxels->ShowBlock({2, 15, 0}, true);
-  EXPECT_THAT(upper.Colors(), Each(kGreen));
+  voxels->ShowBlock({3, 15, 0}, true);
 
   voxels->SubmitPaintedChunkColors();
+  EXPECT_NE(revisions().first, drawn.first);
   EXPECT_THAT(Quad(upper.Colors(), 2), Each(kGreen.WithAlpha(0)));
   EXPECT_THAT(Quad(upper.Colors(), 3), Each(kGreen));
   EXPECT_THAT(Quad(upper.Colors(), 7), Each(kBlue));
-  EXPECT_THAT(upper.Uv2(), Each(Vec2(0)));
 
   voxels->SubmitPaintedChunkBlockAlpha();
+  EXPECT_NE(revisions().second, drawn.second);
   EXPECT_THAT(Quad(upper.Uv2(), 2), Each(Vec2(1, 0)));
+  EXPECT_THAT(Quad(upper.Uv2(), 3), Each(Vec2(1, 0)));
 
   voxels->ChangeBlockColor(Vec3(2, 15, 0), kWhite);
   voxels->SubmitPaintedChunkColors();
@@ -104,6 +111,40 @@ TEST_F(VoxelManagerTest, LeavesUnchangedSubMeshesAlone) {
 
   EXPECT_EQ(Quad(MeshOf(Face(1)).Uv(), 1)[0], Vec2(0.125f));
   EXPECT_EQ(revisions(), before);
+}
+
+TEST_F(VoxelManagerTest, ATintByPlaceIsTheTintByAddress) {
+  Open("wall");
+  voxels->PaintedBlock(Vec3i(3, 15, 0));
+  voxels->SubmitPaintedChunkColors();
+  const Mesh &lower = MeshOf(Face(0)), &upper = MeshOf(Face(1));
+  const auto revisions = [&] {
+    return std::pair(lower.RevisionOf(Mesh::Channel::Colors), upper.RevisionOf(Mesh::Channel::Colors));
+  };
+  const auto before = revisions();
+
+  VoxelManager::Tinting tinting;
+  // To and fro between the sub-meshes, over a painted cell and an address without a cell.
+  for (const Vec3 at : {Vec3(5, 0, 0), Vec3(3, 15, 0), Vec3(6.5f, 0, 2), Vec3(4, 16, 0), Vec3(100, 0, 0)}) {
+    tinting.Tint(voxels->PlaceOf(at), kBlue.WithAlpha(0.5f));
+  }
+  voxels->SubmitPaintedChunkColors();
+  const auto after = revisions();
+  EXPECT_NE(after.first, before.first);
+  EXPECT_NE(after.second, before.second);
+  std::vector<Color> expectedLower(lower.VertexCount(), kGreen), expectedUpper(upper.VertexCount(), kGreen);
+  for (const int quad : {5, 6}) std::fill_n(expectedLower.begin() + quad * 4, 4, kBlue);
+  std::fill_n(expectedUpper.begin() + 3 * 4, 4, kBlue.WithAlpha(0));  // Still painted.
+  std::fill_n(expectedUpper.begin() + 104 * 4, 4, kBlue);
+  EXPECT_EQ(lower.Colors(), expectedLower);
+  EXPECT_EQ(upper.Colors(), expectedUpper);
+
+  // The face of the next model is smaller: a place kept from this one must not reach past its end.
+  const VoxelManager::BlockPlace kept = voxels->PlaceOf(Vec3(99, 14, 0));
+  Open("pair");
+  const std::vector<Color> pair = MeshOf(Face()).Colors();
+  VoxelManager::Tinting().Tint(kept, kRed);
+  EXPECT_EQ(MeshOf(Face()).Colors(), pair);
 }
 
 TEST_F(VoxelManagerTest, ShowsEitherTheFaceOrTheFullModel) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -90,17 +89,16 @@ void Mesh::SetIndices(std::vector<std::uint32_t> indices, Topology topology) {
 }
 
 template <class T>
-void Mesh::Patch(Channel channel, std::vector<T>& values, size_t first, std::span<const T> newValues) {
-  if (first + newValues.size() > values.size()) throw std::out_of_range("a patch runs past the end of a mesh");
-  std::ranges::copy(newValues, values.begin() + first);
+std::span<T> Mesh::Edit(Channel channel, std::vector<T>& values) {
   revisions_[static_cast<int>(channel)] = NextRevision();
+  return values;
 }
 
-void Mesh::PatchColors(size_t first, std::span<const Color> colors) { Patch(Channel::Colors, colors_, first, colors); }
+std::span<Color> Mesh::EditColors() { return Edit(Channel::Colors, colors_); }
 
-void Mesh::PatchUv(size_t first, std::span<const Vec2> uv) { Patch(Channel::Uv, uv_, first, uv); }
+std::span<Vec2> Mesh::EditUv() { return Edit(Channel::Uv, uv_); }
 
-void Mesh::PatchUv2(size_t first, std::span<const Vec2> uv2) { Patch(Channel::Uv2, uv2_, first, uv2); }
+std::span<Vec2> Mesh::EditUv2() { return Edit(Channel::Uv2, uv2_); }
 
 void Mesh::ComputeNormals() {
   if (!IsDrawable()) return;

@@ -47,10 +47,13 @@ class Mesh : public Asset {
   void SetNormals(std::vector<Vec3> normals);
   void SetIndices(std::vector<std::uint32_t> indices, Topology topology = Topology::Triangles);
 
-  // These overwrite a stretch of a channel, from the vertex `first` on. They throw when it runs past the end.
-  void PatchColors(size_t first, std::span<const Color> colors);
-  void PatchUv(size_t first, std::span<const Vec2> uv);
-  void PatchUv2(size_t first, std::span<const Vec2> uv2);
+  // A channel's values, to be changed in place: for changes spread thin over a large mesh, which a new channel would
+  // copy whole. Each call counts as a change of the channel, so the device takes all of it again at the next draw; what
+  // is written through the span after that draw reaches the device only with another call. The span lasts until the
+  // channel is set anew.
+  std::span<Color> EditColors();
+  std::span<Vec2> EditUv();
+  std::span<Vec2> EditUv2();
 
   // Gives each vertex the mean direction of the triangles that use it.
   void ComputeNormals();
@@ -73,7 +76,7 @@ class Mesh : public Asset {
   template <class T>
   void Replace(Channel channel, std::vector<T>& values, std::vector<T>&& newValues);
   template <class T>
-  void Patch(Channel channel, std::vector<T>& values, size_t first, std::span<const T> newValues);
+  std::span<T> Edit(Channel channel, std::vector<T>& values);
 
   std::vector<Vec3> positions_;
   std::vector<Color> colors_;

@@ -26,6 +26,9 @@ float NumberAlphaAt(float zoomWeight) {
   return weight > 0.2f ? 1.5f * weight : weight;
 }
 
+// An unpainted cell of another number: its grey, paled towards white as the camera comes in.
+Color GreyTint(float grey, float alpha) { return Color8::From(Lerp(Color::Grey(grey), kWhite, alpha)); }
+
 }  // namespace
 
 void GameManager::OnFrame() {
@@ -136,15 +139,8 @@ void GameManager::ShowCurrentColorforSelect() {
   if (!numberAlone) {
     for (const SceneBox* cell : SceneBoxs) TintCell(*cell, alpha);
   } else if (shownTint_->number != CurrentNumber) {
-    for (const std::string* number : {&shownTint_->number, &CurrentNumber}) {
-      const auto cells = unpaintedByNumber_.find(*number);
-      if (cells == unpaintedByNumber_.end()) continue;
-      for (const TintedCell& cell : cells->second) {
-        Voxels().ChangeBlockColor(cell.pos, *number == CurrentNumber
-                                                ? Color(color)
-                                                : Color8::From(Lerp(Color::Grey(cell.grey), kWhite, alpha)));
-      }
-    }
+    TintUnpainted(shownTint_->number, [alpha](const TintedCell& cell) { return GreyTint(cell.grey, alpha); });
+    TintUnpainted(CurrentNumber, [chosen = Color(color)](const TintedCell&) { return chosen; });
   }
   Voxels().SubmitPaintedChunkColors();
   shownTint_ = ShownTint{CurrentNumber, color, alpha};
@@ -152,9 +148,16 @@ void GameManager::ShowCurrentColorforSelect() {
 
 void GameManager::TintCell(const SceneBox& cell, float alpha) {
   if (cell.IsColouring) return;
-  Voxels().ChangeBlockColor(cell.pos, cell.number == CurrentNumber
-                                          ? Color(color)
-                                          : Color8::From(Lerp(Color::Grey(cell.colorGary.x), kWhite, alpha)));
+  Voxels().ChangeBlockColor(cell.pos, cell.number == CurrentNumber ? Color(color) : GreyTint(cell.colorGary.x, alpha));
+}
+
+// The choice of tint is made once for the number, not for each of its cells.
+template <class Tint>
+void GameManager::TintUnpainted(const std::string& number, Tint tint) {
+  const auto cells = unpaintedByNumber_.find(number);
+  if (cells == unpaintedByNumber_.end()) return;
+  VoxelManager::Tinting tinting;
+  for (const TintedCell& cell : cells->second) tinting.Tint(cell.place, tint(cell));
 }
 
 void GameManager::ClearUnpainted() {
@@ -168,7 +171,7 @@ void GameManager::ClearUnpainted() {
 void GameManager::ListUnpainted(SceneBox& cell) {
   std::vector<TintedCell>& cells = unpaintedByNumber_[cell.number];
   cell.unpaintedSlot = static_cast<int>(cells.size());
-  cells.push_back({cell.pos, cell.colorGary.x, &cell});
+  cells.push_back({Voxels().PlaceOf(cell.pos), cell.colorGary.x, &cell});
 }
 
 void GameManager::ForgetUnpainted(SceneBox& cell) {

@@ -9,7 +9,11 @@ using namespace engine;
 namespace VoxelEngine2 {
 
 PaintedChunk::PaintedChunk(SceneObject& go, std::shared_ptr<Mesh> mesh)
-    : colors(mesh->Colors()), uv(mesh->Uv()), uv2(mesh->Uv2()), go(go), mesh(std::move(mesh)) {}
+    : colors(*mesh, &Mesh::EditColors),
+      uv(*mesh, &Mesh::EditUv),
+      uv2(*mesh, &Mesh::EditUv2),
+      go(go),
+      mesh(std::move(mesh)) {}
 
 PaintedChunk PaintedChunk::Create(SceneObject& go, std::shared_ptr<Mesh> mesh) {
   mesh->SetUv2(std::vector(mesh->VertexCount(), Vec2(0)));

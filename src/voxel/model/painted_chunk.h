@@ -14,36 +14,40 @@
 
 namespace VoxelEngine2 {
 
-// A working copy of one channel of a mesh of quads, which knows the stretch that has changed since the last submit.
+// One channel of a mesh of quads, changed in place, which knows whether it has changed since the last submit. A retint
+// changes cells all over a large face: a copy of the channel, patched into the mesh, would cost as much as the face.
 template <class Value>
 class StagedChannel {
  public:
-  explicit StagedChannel(std::vector<Value> values) : values_(std::move(values)) {}
+  using Access = std::span<Value> (engine::Mesh::*)();
 
-  // The four values of the block's quad, to be changed.
-  std::span<Value> Edit(const VoxelBlock& block) {
-    const size_t first = block.vertBeginIndex;
-    changedBegin_ = HasChanges() ? std::min(changedBegin_, first) : first;
-    changedEnd_ = std::max(changedEnd_, first + kQuadVertices);
-    return std::span(values_).subspan(first, kQuadVertices);
+  // The mesh outlives the channel, and its channel keeps its size.
+  StagedChannel(engine::Mesh& mesh, Access access) : mesh_(&mesh), access_(access) {}
+
+  // The values to be changed. They are the mesh's own.
+  std::span<Value> Edit() {
+    if (!HasChanges()) values_ = (mesh_->*access_)();
+    return values_;
   }
+  // The four of the block's quad.
+  std::span<Value> Edit(const VoxelBlock& block) { return Edit().subspan(block.vertBeginIndex, kQuadVertices); }
 
-  bool HasChanges() const { return changedEnd_ > 0; }
+  bool HasChanges() const { return !values_.empty(); }
 
-  // Hands what has changed, if anything has, to that function of the mesh.
-  void Submit(engine::Mesh& mesh, void (engine::Mesh::*patch)(size_t first, std::span<const Value> values)) {
+  // Tells the mesh once more that the channel has changed: a draw since the first change may have taken only part.
+  void Submit() {
     if (!HasChanges()) return;
-    (mesh.*patch)(changedBegin_, std::span(values_).subspan(changedBegin_, changedEnd_ - changedBegin_));
-    changedEnd_ = 0;
+    (mesh_->*access_)();
+    values_ = {};
   }
 
  private:
-  std::vector<Value> values_;
-  size_t changedBegin_ = 0;
-  size_t changedEnd_ = 0;
+  engine::Mesh* mesh_;
+  Access access_;
+  std::span<Value> values_;  // The whole channel, from the first change to the submit.
 };
 
-// One sub-mesh of the painting face. The state of its cells lives in these channels and nowhere else.
+// One sub-mesh of the painting face. The state of its cells lives in its mesh and nowhere else.
 class PaintedChunk {
  public:
   // Puts the mesh on the object, with every cell hidden.
@@ -51,9 +55,9 @@ class PaintedChunk {
 
   bool HasChanges() const { return colors.HasChanges() || uv.HasChanges() || uv2.HasChanges(); }
 
-  void SubmitCol() { colors.Submit(*mesh, &engine::Mesh::PatchColors); }
-  void SubmitUV() { uv.Submit(*mesh, &engine::Mesh::PatchUv); }
-  void SubmitUV2() { uv2.Submit(*mesh, &engine::Mesh::PatchUv2); }
+  void SubmitCol() { colors.Submit(); }
+  void SubmitUV() { uv.Submit(); }
+  void SubmitUV2() { uv2.Submit(); }
 
   void Destroy();
 

@@ -116,6 +116,13 @@ void VoxelController::ChangeBlockColor(Vec3i cell, Color color) {
   for (Color& vertex : Edit(GetPaintedBlock(cell), &PaintedChunk::colors)) vertex = color.WithAlpha(vertex.a);
 }
 
+std::span<Color> VoxelController::EditColors(int subMeshIndex) {
+  PaintedChunk* chunk = GetPaintedChunk(subMeshIndex);
+  if (!chunk) return {};
+  if (!chunk->HasChanges()) changedChunks_.push_back(subMeshIndex);
+  return chunk->colors.Edit();
+}
+
 void VoxelController::SubmitPaintedChunkColors() { SubmitChanged(&PaintedChunk::SubmitCol); }
 
 void VoxelController::ShowBlock(Vec3i cell, bool active) {

@@ -54,6 +54,9 @@ class VoxelController final : public Game::VendraSingleton<VoxelController>, pub
   void PaintedBlock(engine::Vec3i cell);
   void PaintedMultiBlocks(std::span<const engine::Vec3i> cells);
   void ChangeBlockColor(engine::Vec3i cell, engine::Color color);
+  // A sub-mesh's colours, to be changed in place by one who tints many of its cells at once; none where there is no
+  // such sub-mesh. Submitted as the others are.
+  std::span<engine::Color> EditColors(int subMeshIndex);
   void SubmitPaintedChunkColors();
 
   void ShowBlock(engine::Vec3i cell, bool active);
