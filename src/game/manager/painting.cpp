@@ -139,7 +139,11 @@ void GameManager::ShowCurrentColorforSelect() {
   if (!numberAlone) {
     for (const SceneBox* cell : SceneBoxs) TintCell(*cell, alpha);
   } else if (shownTint_->number != CurrentNumber) {
-    TintUnpainted(shownTint_->number, [alpha](const TintedCell& cell) { return GreyTint(cell.grey, alpha); });
+    // The cells of a number mostly share their colour, and so their grey.
+    TintUnpainted(shownTint_->number, [alpha, grey = -1.0f, tint = Color()](const TintedCell& cell) mutable {
+      if (cell.grey != grey) tint = GreyTint(grey = cell.grey, alpha);
+      return tint;
+    });
     TintUnpainted(CurrentNumber, [chosen = Color(color)](const TintedCell&) { return chosen; });
   }
   Voxels().SubmitPaintedChunkColors();
