@@ -123,6 +123,7 @@ TEST_F(StillScreen, EachKindOfChangeShowsInTheFrameInWhichItHappens) {
       {"a view switched off", [&] { cube->SetEnabled(false); }},
       {"a view switched on", [&] { cube->SetEnabled(true); }},
       {"a mesh's colours", [&] { cube->mesh->SetColors(std::vector(cube->mesh->VertexCount(), kRed)); }},
+      {"a mesh's colours changed in place", [&] { std::ranges::fill(cube->mesh->EditColors(), kBlue); }},
       {"a mesh's shape",
        [&] {
          std::vector<Vec3> positions = cube->mesh->Positions();
