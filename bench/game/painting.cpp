@@ -98,7 +98,7 @@ void PanFrame(benchmark::State& state) {
   if (Manager().boxs->Position() == placeBefore) state.SkipWithError("the face has not moved");
 }
 
-// A frame in which another colour is chosen. Each frame of a zoom does the same work.
+// A frame in which another colour is chosen: the cells of the old and the new number change, two thirds of the face.
 void Retint(benchmark::State& state) {
   OpenFace face(state.range());
   for (int frame = 0; auto _ : state) {
