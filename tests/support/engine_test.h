@@ -46,6 +46,11 @@ class EngineTest : public testing::Test {
 // Matches a vector of any length that lies within a thousandth of the expected one.
 MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 1e-3f; }
 
+// Matches bounds that lie within a hundredth of the expected ones, as a merged mesh's do: its quads overlap a little.
+MATCHER_P(BoundsNear, expected, "") {
+  return glm::distance(arg.min, expected.min) < 1e-2f && glm::distance(arg.max, expected.max) < 1e-2f;
+}
+
 namespace glm {
 
 template <length_t Length, class T>

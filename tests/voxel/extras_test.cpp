@@ -59,7 +59,7 @@ TEST_F(VoxelExtras, TheExporterBuildsInItsOwnAxesAroundAWholeCell) {
 
   exporter.ParseExternal(ModelFile({4, 5, 6}, {{1, 2, 3, 1}}));
   const SceneObject& part = exporter.Root()->Child("0");
-  EXPECT_EQ(MeshOf(part).LocalBounds().min, Vec3(2, 3, 1));
+  EXPECT_THAT(MeshOf(part).LocalBounds(), BoundsNear(Bounds{{2, 3, 1}, {3, 4, 2}}));
   EXPECT_EQ(part.LocalPosition(), Vec3(-2, -3, -2));
 
   SceneObject& box = Node("box").Position({10, 0, 0}).Instantiate();

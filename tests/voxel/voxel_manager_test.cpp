@@ -1,8 +1,11 @@
 #include "voxel/voxel_manager.h"
 
+#include <algorithm>
+
 #include "common/game_respons.h"
 #include "engine/physics/box_collider.h"
 #include "support/engine_test.h"
+#include "voxel/model/voxel_controller.h"
 #include "voxel/voxel_resources.h"
 #include "voxel_test.h"
 
@@ -58,10 +61,55 @@ TEST_F(VoxelManagerTest, CentresEachCellOnItsAddressAndPivotsTheModelAtItsMiddle
   Open("pair");
 
   EXPECT_THAT(voxels->GetRuntimeVoxelTrans()->Position(), IsNear(Vec3(104.5f, 1.5f, 3)));
-  EXPECT_EQ(Model().Require<MeshView>().WorldBounds(), (Bounds{{99.5f, -0.5f, 0}, {103.5f, 2.5f, 6}}));
+  EXPECT_THAT(Model().Require<MeshView>().WorldBounds(), BoundsNear(Bounds{{99.5f, -0.5f, 0}, {103.5f, 2.5f, 6}}));
   EXPECT_EQ(Face().Require<MeshView>().WorldBounds(), (Bounds{{99.5f, -0.5f, 0}, {103.5f, 2.5f, 0}}));
   EXPECT_THAT(Quad(MeshOf(Model()).Normals(), 0), Each(-kRight));
   EXPECT_FALSE(Model().Require<BoxCollider>().IsEnabled());
+}
+
+// The quads of a mesh that BuildFace laid out, as their lowest and highest corners, and their area.
+struct Patch {
+  float low, high, area;
+};
+std::vector<Patch> PatchesOf(const Mesh& mesh) {
+  std::vector<Patch> quads;
+  for (size_t first = 0; first < mesh.Positions().size(); first += 4) {
+    const Vec3* corners = &mesh.Positions()[first];
+    const auto [low, high] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    quads.push_back({low, high, glm::length(glm::cross(corners[1] - corners[0], corners[3] - corners[0]))});
+  }
+  return quads;
+}
+
+float AreaOf(const std::vector<Patch>& quads) {
+  float area = 0;
+  for (const Patch& quad : quads) area += quad.area;
+  return area;
+}
+
+TEST_F(VoxelManagerTest, TheFullModelIsMergedAndCutIntoLayersWhileItPales) {
+  Open("wall");
+  const Mesh& model = MeshOf(Model());
+  const std::vector<Patch> merged = PatchesOf(model);
+  // Its front, back, top, bottom and ends are one quad each, where unit faces would be 4,240.
+  EXPECT_EQ(merged.size(), 6u);
+
+  VoxelController::Instance().SetTransparentAlpha(0.5f);
+  const std::vector<Patch> cut = PatchesOf(model);
+  EXPECT_EQ(cut.size(), 2 + 4 * 20u);
+  EXPECT_TRUE(std::ranges::all_of(cut, [](const Patch& quad) { return quad.high - quad.low < 1.01f; }));
+  EXPECT_NEAR(AreaOf(cut), AreaOf(merged), 1e-2f);
+  EXPECT_THAT(model.Colors(), Each(MeshOf(Model()).Colors().front()));
+  EXPECT_EQ(model.Normals().size(), model.Positions().size());
+
+  // A model that is built while the model pales is cut at once; an opaque one is merged again.
+  const auto reopened = [&] {
+    Open("wall");
+    return PatchesOf(MeshOf(voxels->GetRuntimeVoxelTrans()->Child("0"))).size();
+  };
+  EXPECT_EQ(reopened(), cut.size());
+  VoxelController::Instance().SetTransparentAlpha(1);
+  EXPECT_EQ(reopened(), merged.size());
 }
 
 TEST_F(VoxelManagerTest, ChangesReachTheMeshAndItsSubmitTellsTheDevice) {

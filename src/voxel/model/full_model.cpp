@@ -1,7 +1,10 @@
 #include "voxel/model/full_model.h"
 
+#include <cmath>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/physics/box_collider.h"
 #include "engine/rendering/mesh_view.h"
@@ -20,6 +23,45 @@ constexpr float kClipAboveLevel = 2.01f;
 
 void SetActive(SceneObject* object, bool active) {
   if (object) object->SetActive(active);
+}
+
+// The paling is worked out at the vertices, so while the model pales no quad may reach across a layer: a side that was
+// merged across layers is cut back into them. The pieces keep the colours of their stretch, so nothing else changes.
+SubMesh CutIntoLayers(const SubMesh& quads) {
+  SubMesh layers;
+  for (int quad = 0; quad < quads.FaceCount(); ++quad) {
+    // As BuildFace lays them out: the corner, above it, above the right one, and the right one.
+    const size_t first = quad * kQuadVertices;
+    const Vec3* corners = &quads.positions[first];
+    const Color* colors = &quads.colors[first];
+    const auto triangles = std::span(quads.indices).subspan(quad * 6, 6);
+    const float low = corners[0].y, high = corners[1].y;
+    // Where along the quad's up layers meet, at whole heights. A merged quad reaches a little beyond its own ends.
+    std::vector<float> shares{0};
+    for (float y = std::floor(low + 0.5f) + 1; y < high - 0.5f; ++y) shares.push_back((y - low) / (high - low));
+    shares.push_back(1);
+    const auto add = [&](int bottom, int top, float share) {
+      layers.positions.push_back(Lerp(corners[bottom], corners[top], share));
+      layers.colors.push_back(Lerp(colors[bottom], colors[top], share));
+    };
+    for (size_t piece = 0; piece + 1 < shares.size(); ++piece) {
+      const std::uint32_t base = layers.positions.size();
+      add(0, 1, shares[piece]);
+      add(0, 1, shares[piece + 1]);
+      add(3, 2, shares[piece + 1]);
+      add(3, 2, shares[piece]);
+      for (const std::uint32_t index : triangles) layers.indices.push_back(index - first + base);
+    }
+  }
+  return layers;
+}
+
+void CutIntoLayers(Mesh& mesh) {
+  SubMesh layers = CutIntoLayers({.positions = mesh.Positions(), .indices = mesh.Indices(), .colors = mesh.Colors()});
+  mesh.SetPositions(std::move(layers.positions));
+  mesh.SetColors(std::move(layers.colors));
+  mesh.SetIndices(std::move(layers.indices));
+  mesh.ComputeNormals();
 }
 
 void ReleaseMesh(SceneObject* object) {
@@ -50,11 +92,13 @@ void FullModel::GenerateVoxelUnLimit() {
   boxCenterPos = CenterOf(grid->Size());
   LogicLevelCount = grid->Size().y;
   runTimeVoxel = SceneObject::Create("RunTimeVoxel");
-  for (int index = 0; SubMesh & quads : Mesher(*grid).BuildChunkUnlimit()) {
+  for (int index = 0; const SubMesh& faces : Mesher(*grid).BuildChunkUnlimit()) {
     SceneObject& part = createVoxelMesh(index++, runtimeTransparentVoxelMat, runTimeVoxel);
     MeshView& view = part.Require<MeshView>();
-    view.shadowMesh = ToShape(MergeShape(quads));
-    view.mesh = ToMesh(std::move(quads));
+    view.shadowMesh = ToShape(MergeShape(faces));
+    // A turning model is drawn from every side each frame, so it is drawn from as few quads as show it.
+    view.mesh = ToMesh(MergeFaces(faces));
+    if (Pales()) CutIntoLayers(*view.mesh);
     part.SetLocalPosition(-boxCenterPos);
     runTimeTransParent.push_back(part);
   }
@@ -96,8 +140,18 @@ void FullModel::ClearRunTimeTransMesh() {
   runTimeTransParent.clear();
 }
 
+bool FullModel::Pales() const {
+  return runtimeTransparentVoxelMat && runtimeTransparentVoxelMat->GetFloat("_Alpha") < 1;
+}
+
 void FullModel::SetTransparentAlpha(float alpha) {
-  if (runtimeTransparentVoxelMat) runtimeTransparentVoxelMat->SetFloat("_Alpha", alpha);
+  if (!runtimeTransparentVoxelMat) return;
+  const bool paled = Pales();
+  runtimeTransparentVoxelMat->SetFloat("_Alpha", alpha);
+  if (paled || !Pales()) return;
+  for (SceneObject* part : runTimeTransParent) {
+    if (MeshView* view = part ? part->Get<MeshView>() : nullptr; view && view->mesh) CutIntoLayers(*view->mesh);
+  }
 }
 
 void FullModel::ShowTransparentLevel() {

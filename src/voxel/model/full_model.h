@@ -51,6 +51,8 @@ class FullModel {
 
   // Showing the model as far as a level has been painted, and the rest of it pale.
 
+  // Below 1, what lies above the level pales. From then on the model is drawn from more quads, until it is built anew
+  // while it does not pale.
   void SetTransparentAlpha(float alpha);
   void ShowTransparentLevel();
   void HideTransparentLevel();
@@ -85,6 +87,7 @@ class FullModel {
 
  private:
   VoxelHelper Mesher(const VoxelGrid& grid) const;
+  bool Pales() const;
 
   engine::Ref<engine::SceneObject> runTimeVoxel;
   std::vector<engine::Ref<engine::SceneObject>> runTimeTransParent;
