@@ -93,14 +93,28 @@ void GlesDevice::Make(const DrawCall& call, const RenderPass& pass, const GpuPro
 }
 
 void GlesDevice::DrawShadowMap(int size, std::span<const Mesh::Piece> casters, std::optional<Rect> area) {
+  using Use = ShadowBackdrop::Use;
   ++statistics_.shadowMaps;
-  const Rect drawn = shadowMap_.BeginDrawing(size, area);
+  const Use use = shadowBackdrop_.Plan(size, casters, !area);
+  if (use == Use::Draw) {
+    shadowMap_.BeginBackdrop();
+    statistics_.shadowPixels += size_t(size) * size;
+    DrawCasters(casters, [this](size_t caster) { return shadowBackdrop_.Holds(caster); });
+  }
+  const Rect drawn = use == Use::None ? shadowMap_.BeginDrawing(size, area) : shadowMap_.BeginFromBackdrop(*area);
   statistics_.shadowPixels += size_t(drawn.Width() * drawn.Height());
+  DrawCasters(casters, [&](size_t caster) { return use == Use::None || !shadowBackdrop_.Holds(caster); });
+}
+
+template <class Choice>
+void GlesDevice::DrawCasters(std::span<const Mesh::Piece> casters, Choice isDrawn) {
   const GpuProgram& program = ProgramFor(casterShader_, {});
   program.Use();
   SetState(casterShader_.Definition());
   glEnable(GL_POLYGON_OFFSET_FILL);
-  for (const auto& [mesh, toClip] : casters) {
+  for (size_t caster = 0; caster < casters.size(); ++caster) {
+    if (!isDrawn(caster)) continue;
+    const auto& [mesh, toClip] = casters[caster];
     program.SetPlacement(toClip, toClip, toClip);
     Bind(*mesh, toClip).DrawFacing(*mesh, toClip, statistics_);
     HandOverWhenDue();

@@ -7,6 +7,7 @@
 #include "host/gles/gpu_mesh.h"
 #include "host/gles/gpu_program.h"
 #include "host/gles/gpu_surfaces.h"
+#include "host/gles/shadow_backdrop.h"
 #include "host/gles/statistics.h"
 
 namespace host {
@@ -31,12 +32,16 @@ class GlesDevice final : public engine::GraphicsDevice {
   const GpuProgram& ProgramFor(const engine::Shader& shader, Variant variant);
   void Make(const engine::DrawCall& call, const engine::RenderPass& pass, const GpuProgram& program);
   void HandOverWhenDue();
+  // Those of the casters that it is given true for.
+  template <class Choice>
+  void DrawCasters(std::span<const engine::Mesh::Piece> casters, Choice isDrawn);
 
   GpuCache<GpuMesh> meshes_;
   GpuCache<GpuTexture> textures_;
   GpuCache<std::map<Variant, GpuProgram>> programs_;
   GpuCache<GpuTarget> targets_;
   GpuShadowMap shadowMap_;
+  ShadowBackdrop shadowBackdrop_;
   Statistics statistics_;
   size_t handedOverIndices_ = 0;
 

@@ -25,6 +25,16 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, Vec2i size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
+// The map's and the backdrop's, which must be the same for a copy from one to the other.
+constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT16;
+
+// Keeps what follows to the area, which is to be written.
+void KeepTo(const Rect& area) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.min.x, area.min.y, area.Width(), area.Height());
+  glDepthMask(GL_TRUE);
+}
+
 void ClearWholly(GLbitfield buffers) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -67,7 +77,7 @@ Rect GpuShadowMap::BeginDrawing(int size, std::optional<Rect> area) {
   if (std::exchange(size_, size) != size) {
     area.reset();
     glBindTexture(GL_TEXTURE_2D, depths_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, kDepthFormat, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
     SetSampling(GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths_, 0);
@@ -77,11 +87,28 @@ Rect GpuShadowMap::BeginDrawing(int size, std::optional<Rect> area) {
     ClearWholly(GL_DEPTH_BUFFER_BIT);
     return {Vec2(0), Vec2(size)};
   }
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(area->min.x, area->min.y, area->Width(), area->Height());
-  glDepthMask(GL_TRUE);
+  KeepTo(*area);
   glClear(GL_DEPTH_BUFFER_BIT);
   return *area;
+}
+
+void GpuShadowMap::BeginBackdrop() {
+  glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer_);
+  if (std::exchange(backdropSize_, size_) != size_)
+    Attach(GL_DEPTH_ATTACHMENT, backdropDepths_, kDepthFormat, Vec2i(size_));
+  glViewport(0, 0, size_, size_);
+  ClearWholly(GL_DEPTH_BUFFER_BIT);
+}
+
+Rect GpuShadowMap::BeginFromBackdrop(Rect area) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, backdropFramebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size_, size_);
+  KeepTo(area);
+  const Vec2i low = area.min, high = area.max;
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  return area;
 }
 
 }  // namespace host

@@ -40,6 +40,13 @@ class GpuShadowMap {
   // another size, that is the whole map. Gives what it has cleared.
   engine::Rect BeginDrawing(int size, std::optional<engine::Rect> area);
 
+  // Makes the backdrop the framebuffer, of the map's size and wholly cleared: a second square of depths that an area
+  // of the map can start from.
+  void BeginBackdrop();
+
+  // As BeginDrawing with an area, but the area starts as the backdrop has it.
+  engine::Rect BeginFromBackdrop(engine::Rect area);
+
   // Binds it to the active unit.
   void BindForSampling() const { glBindTexture(GL_TEXTURE_2D, depths_); }
 
@@ -49,6 +56,10 @@ class GpuShadowMap {
   GlFramebuffer framebuffer_;
   GlTexture depths_;
   int size_ = 0;
+
+  GlFramebuffer backdropFramebuffer_;
+  GlRenderbuffer backdropDepths_;
+  int backdropSize_ = 0;
 };
 
 }  // namespace host

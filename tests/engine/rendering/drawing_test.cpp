@@ -202,6 +202,43 @@ TEST_F(Drawing, WhileTheMapKeepsItsFitOnlyWhereACasterMovedIsDrawnAgain) {
   for (const Vec3 shade : {Vec3(2, 0, -2), Vec3(-2, 0, -3), Vec3(4, 0, 3)}) EXPECT_LT(SeenAt(shade).g, lit.g - 40);
 }
 
+TEST_F(Drawing, WhileTheSameCasterGoesOnMovingOnlyItIsDrawnAgainAndTheMapComesOutTheSame) {
+  camera->Object().SetPosition({0, 10, -10});
+  camera->Object().LookAt({0, 0, 0});
+  Show(Shape::Plane, {0, 0, 0}, Color::Grey(0.8f), shaders::kStandard);
+  MeshView& corner = Show(Shape::Cube, {-3, 1, -3}, kRed, shaders::kStandard);
+  Show(Shape::Cube, {3, 1, 3}, kRed, shaders::kStandard);
+  MeshView& cube = Show(Shape::Cube, {0, 2, 0}, kRed, shaders::kStandard);
+  MeshView& other = Show(Shape::Cube, {-2, 2, 2}, kRed, shaders::kStandard);
+  AddSun({45, 90, 0}).shadows = Shadows::Hard;
+  Shoot();
+  const auto moveAndCount = [&](MeshView& mover, Vec3 to) {
+    mover.Object().SetPosition(to);
+    return CostOfDrawing(&host::Statistics::drawnIndices);
+  };
+  const size_t allCasters = moveAndCount(cube, {0, 2, -0.5f});
+  moveAndCount(cube, {0, 2, -1});
+  // From here on the other casters are kept apart, and the map starts from them.
+  const size_t moverOnly = moveAndCount(cube, {0, 2, -1.5f});
+  EXPECT_LT(moverOnly, allCasters);
+  EXPECT_EQ(moveAndCount(cube, {0, 2, -2}), moverOnly);
+  const Picture kept = Shoot();
+  const Color8 lit = SeenAt({2, 0, 0});
+  EXPECT_LT(SeenAt({2, 0, -2}).g, lit.g - 40) << "the mover's shadow";
+  EXPECT_LT(SeenAt({0, 0, 2}).g, lit.g - 40) << "the other's shadow";
+  EXPECT_LT(SeenAt({4, 0, 3}).g, lit.g - 40) << "a corner's shadow";
+
+  // Another caster moves: the map is drawn from all of them again, and the picture is the one that they all give.
+  EXPECT_EQ(moveAndCount(other, {-2, 2, 1}), allCasters);
+  EXPECT_LT(SeenAt({0, 0, 1}).g, lit.g - 40);
+  moveAndCount(other, {-2, 2, 2});
+  // A move of the map's fit draws the whole map from all the casters.
+  corner.Object().SetPosition({-3, 1, -4});
+  Shoot();
+  corner.Object().SetPosition({-3, 1, -3});
+  EXPECT_TRUE(Shoot().pixels == kept.pixels);
+}
+
 TEST_F(Drawing, AShadowMeshCastsInPlaceOfTheMeshWhileItExists) {
   camera->Object().SetPosition({0, 10, -10});
   camera->Object().LookAt({0, 0, 0});
