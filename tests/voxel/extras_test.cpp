@@ -80,6 +80,8 @@ TEST_F(VoxelExtras, TheExporterShowsLevels) {
   };
   EXPECT_THAT((std::array{shownAt(-1), shownAt(1), shownAt(2)}), ElementsAre(0, 2, 3));
 
+  // Only a model that pales has the model's own material.
+  exporter.SetTransparentAlpha(0.5f);
   const SceneObject& part = exporter.Root()->Child("0");
   const Material& material = *part.Require<MeshView>().material;
   exporter.ShowTransparentLevel();

@@ -67,49 +67,44 @@ TEST_F(VoxelManagerTest, CentresEachCellOnItsAddressAndPivotsTheModelAtItsMiddle
   EXPECT_FALSE(Model().Require<BoxCollider>().IsEnabled());
 }
 
-// The quads of a mesh that BuildFace laid out, as their lowest and highest corners, and their area.
+// The quads of a mesh that BuildFace laid out, as the heights of their lowest and highest corners.
 struct Patch {
-  float low, high, area;
+  float low, high;
 };
 std::vector<Patch> PatchesOf(const Mesh& mesh) {
   std::vector<Patch> quads;
   for (size_t first = 0; first < mesh.Positions().size(); first += 4) {
     const Vec3* corners = &mesh.Positions()[first];
     const auto [low, high] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    quads.push_back({low, high, glm::length(glm::cross(corners[1] - corners[0], corners[3] - corners[0]))});
+    quads.push_back({low, high});
   }
   return quads;
 }
 
-float AreaOf(const std::vector<Patch>& quads) {
-  float area = 0;
-  for (const Patch& quad : quads) area += quad.area;
-  return area;
-}
-
-TEST_F(VoxelManagerTest, TheFullModelIsMergedAndCutIntoLayersWhileItPales) {
+TEST_F(VoxelManagerTest, TheFullModelIsDrawnFromItsShapeAndFromItsFacesWhileItPales) {
   Open("wall");
-  const Mesh& model = MeshOf(Model());
-  const std::vector<Patch> merged = PatchesOf(model);
-  // Its front, back, top, bottom and ends are one quad each, where unit faces would be 4,240.
-  EXPECT_EQ(merged.size(), 6u);
+  const MeshView& model = Model().Require<MeshView>();
+  const Material* overAtlas = model.material.get();
+  // Its front, back, top, bottom and ends are one quad each, where the faces are 4,240.
+  EXPECT_EQ(PatchesOf(*model.mesh).size(), 6u);
+  EXPECT_FALSE(model.shadowMesh);
 
   VoxelController::Instance().SetTransparentAlpha(0.5f);
-  const std::vector<Patch> cut = PatchesOf(model);
-  EXPECT_EQ(cut.size(), 2 + 4 * 20u);
-  EXPECT_TRUE(std::ranges::all_of(cut, [](const Patch& quad) { return quad.high - quad.low < 1.01f; }));
-  EXPECT_NEAR(AreaOf(cut), AreaOf(merged), 1e-2f);
-  EXPECT_THAT(model.Colors(), Each(MeshOf(Model()).Colors().front()));
-  EXPECT_EQ(model.Normals().size(), model.Positions().size());
+  const std::vector<Patch> faces = PatchesOf(*model.mesh);
+  EXPECT_EQ(faces.size(), 4240u);
+  EXPECT_TRUE(std::ranges::all_of(faces, [](const Patch& face) { return face.high - face.low <= 1; }));
+  EXPECT_NE(model.material.get(), overAtlas);
+  EXPECT_EQ(model.material->GetFloat("_Alpha"), 0.5f);
+  EXPECT_EQ(PatchesOf(*model.shadowMesh).size(), 6u);
 
-  // A model that is built while the model pales is cut at once; an opaque one is merged again.
+  // A model that is built while the model pales is drawn from its faces at once; an opaque one from its shape again.
   const auto reopened = [&] {
     Open("wall");
     return PatchesOf(MeshOf(voxels->GetRuntimeVoxelTrans()->Child("0"))).size();
   };
-  EXPECT_EQ(reopened(), cut.size());
+  EXPECT_EQ(reopened(), faces.size());
   VoxelController::Instance().SetTransparentAlpha(1);
-  EXPECT_EQ(reopened(), merged.size());
+  EXPECT_EQ(reopened(), 6u);
 }
 
 TEST_F(VoxelManagerTest, ChangesReachTheMeshAndItsSubmitTellsTheDevice) {

@@ -1,17 +1,18 @@
 #include "voxel/model/full_model.h"
 
-#include <cmath>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/physics/box_collider.h"
+#include "engine/rendering/built_in_shaders.h"
 #include "engine/rendering/mesh_view.h"
 #include "engine/rendering/shapes.h"
+#include "engine/rendering/texture.h"
 #include "voxel/look/voxel_materials.h"
 #include "voxel/meshing/merge_faces.h"
 #include "voxel/meshing/to_mesh.h"
+#include "voxel/model/atlas_unit_faces.h"
 
 using namespace engine;
 
@@ -23,45 +24,6 @@ constexpr float kClipAboveLevel = 2.01f;
 
 void SetActive(SceneObject* object, bool active) {
   if (object) object->SetActive(active);
-}
-
-// The paling is worked out at the vertices, so while the model pales no quad may reach across a layer: a side that was
-// merged across layers is cut back into them. The pieces keep the colours of their stretch, so nothing else changes.
-SubMesh CutIntoLayers(const SubMesh& quads) {
-  SubMesh layers;
-  for (int quad = 0; quad < quads.FaceCount(); ++quad) {
-    // As BuildFace lays them out: the corner, above it, above the right one, and the right one.
-    const size_t first = quad * kQuadVertices;
-    const Vec3* corners = &quads.positions[first];
-    const Color* colors = &quads.colors[first];
-    const auto triangles = std::span(quads.indices).subspan(quad * 6, 6);
-    const float low = corners[0].y, high = corners[1].y;
-    // Where along the quad's up layers meet, at whole heights. A merged quad reaches a little beyond its own ends.
-    std::vector<float> shares{0};
-    for (float y = std::floor(low + 0.5f) + 1; y < high - 0.5f; ++y) shares.push_back((y - low) / (high - low));
-    shares.push_back(1);
-    const auto add = [&](int bottom, int top, float share) {
-      layers.positions.push_back(Lerp(corners[bottom], corners[top], share));
-      layers.colors.push_back(Lerp(colors[bottom], colors[top], share));
-    };
-    for (size_t piece = 0; piece + 1 < shares.size(); ++piece) {
-      const std::uint32_t base = layers.positions.size();
-      add(0, 1, shares[piece]);
-      add(0, 1, shares[piece + 1]);
-      add(3, 2, shares[piece + 1]);
-      add(3, 2, shares[piece]);
-      for (const std::uint32_t index : triangles) layers.indices.push_back(index - first + base);
-    }
-  }
-  return layers;
-}
-
-void CutIntoLayers(Mesh& mesh) {
-  SubMesh layers = CutIntoLayers({.positions = mesh.Positions(), .indices = mesh.Indices(), .colors = mesh.Colors()});
-  mesh.SetPositions(std::move(layers.positions));
-  mesh.SetColors(std::move(layers.colors));
-  mesh.SetIndices(std::move(layers.indices));
-  mesh.ComputeNormals();
 }
 
 void ReleaseMesh(SceneObject* object) {
@@ -92,15 +54,43 @@ void FullModel::GenerateVoxelUnLimit() {
   boxCenterPos = CenterOf(grid->Size());
   LogicLevelCount = grid->Size().y;
   runTimeVoxel = SceneObject::Create("RunTimeVoxel");
-  for (int index = 0; const SubMesh& faces : Mesher(*grid).BuildChunkUnlimit()) {
-    SceneObject& part = createVoxelMesh(index++, runtimeTransparentVoxelMat, runTimeVoxel);
-    MeshView& view = part.Require<MeshView>();
-    view.shadowMesh = ToShape(MergeShape(faces));
-    // A turning model is drawn from every side each frame, so it is drawn from as few quads as show it.
-    view.mesh = ToMesh(MergeFaces(faces));
-    if (Pales()) CutIntoLayers(*view.mesh);
-    part.SetLocalPosition(-boxCenterPos);
-    runTimeTransParent.push_back(part);
+  // A turning model is drawn from every side each frame, so it is drawn from as few quads as its shape needs, over an
+  // atlas of its faces' colours, and they cast its shadow too. The paling, and corners of the debug colour, are worked
+  // out at the vertices of the faces themselves.
+  if (Pales() || DebugAO) {
+    for (int index = 0; SubMesh & faces : Mesher(*grid).BuildChunkUnlimit()) {
+      MeshView& view = AddPart(index++, runtimeTransparentVoxelMat);
+      view.shadowMesh = ToShape(MergeShape(faces));
+      view.mesh = ToMesh(std::move(faces));
+    }
+    return;
+  }
+  const auto [faces, plain] = Mesher(*grid).BuildChunkAndPlainChunk();
+  AtlasMesh merged = MergeOverAtlas(faces, plain);
+  auto material = Material::Of(shaders::kAtlasVoxels);
+  material->SetTexture("_MainTex", std::make_shared<Texture>(std::move(merged.atlas), Texture::Sampling::Exact));
+  material->SetFloat("_CornerShade", CalculateAO ? AOStrength : 0);
+  AddPart(0, std::move(material)).mesh = ToMesh(std::move(merged.quads));
+}
+
+MeshView& FullModel::AddPart(int index, std::shared_ptr<Material> material) {
+  SceneObject& part = createVoxelMesh(index, std::move(material), runTimeVoxel);
+  part.SetLocalPosition(-boxCenterPos);
+  runTimeTransParent.push_back(part);
+  return part.Require<MeshView>();
+}
+
+void FullModel::DrawFacesOfParts() {
+  for (SceneObject* part : runTimeTransParent) {
+    MeshView* view = part ? part->Get<MeshView>() : nullptr;
+    if (!view || !view->mesh || view->material == runtimeTransparentVoxelMat) continue;
+    const std::shared_ptr<const Texture> atlas = view->material->GetTexture("_MainTex");
+    if (!atlas) continue;
+    SubMesh quads{.positions = view->mesh->Positions(), .indices = view->mesh->Indices(), .uv = view->mesh->Uv()};
+    // The quads over the atlas still give the shape.
+    view->shadowMesh = std::exchange(
+        view->mesh, ToMesh(UnitFacesOverAtlas(quads, atlas->Pixels(), view->material->GetFloat("_CornerShade"))));
+    view->material = runtimeTransparentVoxelMat;
   }
 }
 
@@ -146,12 +136,8 @@ bool FullModel::Pales() const {
 
 void FullModel::SetTransparentAlpha(float alpha) {
   if (!runtimeTransparentVoxelMat) return;
-  const bool paled = Pales();
   runtimeTransparentVoxelMat->SetFloat("_Alpha", alpha);
-  if (paled || !Pales()) return;
-  for (SceneObject* part : runTimeTransParent) {
-    if (MeshView* view = part ? part->Get<MeshView>() : nullptr; view && view->mesh) CutIntoLayers(*view->mesh);
-  }
+  if (Pales()) DrawFacesOfParts();
 }
 
 void FullModel::ShowTransparentLevel() {

@@ -7,6 +7,7 @@
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
 #include "engine/rendering/material.h"
+#include "engine/rendering/mesh_view.h"
 #include "engine/scene/scene_object.h"
 #include "voxel/file/voxel_parse.h"
 #include "voxel/meshing/voxel_helper.h"
@@ -17,7 +18,9 @@ namespace VoxelEngine2 {
 // sub-mesh.
 class FullModel {
  public:
-  // The sources of the painting face's and the full model's materials. Without one, the game's own is used.
+  // The sources of the painting face's and the full model's materials. Without one, the game's own is used. The full
+  // model's is used while the model pales or shows the debug colour at its corners; otherwise the model is drawn over
+  // an atlas of its colours, in the same light.
   std::shared_ptr<engine::Material> voxelMat;
   std::shared_ptr<engine::Material> voxelTransparentMat;
 
@@ -51,8 +54,8 @@ class FullModel {
 
   // Showing the model as far as a level has been painted, and the rest of it pale.
 
-  // Below 1, what lies above the level pales. From then on the model is drawn from more quads, until it is built anew
-  // while it does not pale.
+  // Below 1, what lies above the level pales. From then on the model is drawn from a quad for each face, until it is
+  // built anew while it does not pale.
   void SetTransparentAlpha(float alpha);
   void ShowTransparentLevel();
   void HideTransparentLevel();
@@ -88,6 +91,10 @@ class FullModel {
  private:
   VoxelHelper Mesher(const VoxelGrid& grid) const;
   bool Pales() const;
+  // Adds a part of the full model under its root, around the model's pivot.
+  engine::MeshView& AddPart(int index, std::shared_ptr<engine::Material> material);
+  // Turns the parts that are drawn over an atlas into their faces with the model's own material.
+  void DrawFacesOfParts();
 
   engine::Ref<engine::SceneObject> runTimeVoxel;
   std::vector<engine::Ref<engine::SceneObject>> runTimeTransParent;
