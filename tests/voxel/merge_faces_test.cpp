@@ -6,6 +6,8 @@
 #include <random>
 #include <set>
 
+#include "voxel/model/atlas_unit_faces.h"
+
 using namespace engine;
 using namespace VoxelEngine2;
 
@@ -61,6 +63,27 @@ TEST(MergeFacesTest, FewerQuadsShowTheSameFacesWithTheSameShadingOrTheSameShape)
   std::ranges::fill(blank.colors, kWhite);
   shape.colors.assign(shape.positions.size(), kWhite);
   EXPECT_TRUE(UnitFaces(shape) == UnitFaces(blank));
+}
+
+TEST(MergeFacesTest, TheQuadsOverAnAtlasGiveBackTheFacesTheyWereMergedFrom) {
+  constexpr float kShade = 0.25f;
+  const Palette palette{Color::Hex(0xfa6400), Color::Hex(0x00c832), Color::Hex(0x3050e0)};
+  std::mt19937 random(2);
+  VoxelGrid grid({12, 7, 10});
+  for (int cell = 0; cell < 12 * 7 * 10; ++cell) {
+    const Vec3i at(cell % 12, cell / 12 % 7, cell / 84);
+    if (at.y < 3 || random() % 6 == 0) grid.Set(at, at.y < 3 ? at.x / 5 : random() % 3);
+  }
+  VoxelHelper mesher(grid, palette);
+  mesher.setDebugInfo(false, true, kBlack, kShade);
+  const auto [faces, plain] = mesher.BuildChunkAndPlainChunk();
+  const AtlasMesh merged = MergeOverAtlas(faces, plain);
+  // Many quads cover several faces.
+  ASSERT_LT(merged.quads.FaceCount(), faces.FaceCount() * 2 / 3);
+
+  const SubMesh unit = UnitFacesOverAtlas(merged.quads, merged.atlas, kShade);
+  EXPECT_EQ(unit.FaceCount(), faces.FaceCount());
+  EXPECT_TRUE(UnitFaces(unit) == UnitFaces(faces));
 }
 
 }  // namespace
