@@ -68,9 +68,15 @@ SubMesh VoxelHelper::BuildChunk() const { return BuildSurface(FindSurface()); }
 
 std::pair<SubMesh, SubMesh> VoxelHelper::BuildChunkAndPlainChunk() const {
   const std::vector<SurfaceCell> surface = FindSurface();
-  VoxelHelper plain = *this;
-  plain.caculateAO = false;
-  return {BuildSurface(surface), plain.BuildSurface(surface)};
+  SubMesh faces = BuildSurface(surface);
+  SubMesh plain;
+  plain.colors.reserve(faces.colors.size());
+  // In the order in which BuildFaces goes through a cell's faces.
+  for (const auto& [cell, set] : surface) {
+    const Color color = custom_palette[VoxelGrid::ToColorIndex(*m_allBlocks.SlotAt(cell))];
+    plain.colors.insert(plain.colors.end(), std::popcount(set) * kQuadVertices, color);
+  }
+  return {std::move(faces), std::move(plain)};
 }
 
 VoxelHelper::LevelChunks VoxelHelper::BuildLevelChunk() const {

@@ -65,7 +65,7 @@ class VoxelHelper {
 
   // The whole model in one piece, however large.
   SubMesh BuildChunk() const;
-  // That piece, and the same faces in their cells' own colours, with no corner shaded.
+  // That piece, and the colours of its vertices as they would be with no corner shaded: the second has only colours.
   std::pair<SubMesh, SubMesh> BuildChunkAndPlainChunk() const;
 
   // One sub-mesh for each layer that has cells, closed above and below.
