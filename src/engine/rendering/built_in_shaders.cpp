@@ -55,7 +55,8 @@ ShaderDefinition AtlasVoxels() {
                                          : dot(shades.xwz, vec3(1.0 - at.x, at.x - at.y, at.y));
               oColor = vec4(Fogged(Lit(face.rgb * shade * _Color.rgb)), 1.0);
             })",
-          .defaults = {{"_Color", kWhite}, {"_CornerShade", 0.0f}}};
+          .defaults = {{"_Color", kWhite}, {"_CornerShade", 0.0f}},
+          .hasFlatFaces = true};
 }
 
 ShaderDefinition Unlit() {

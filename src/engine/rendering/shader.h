@@ -46,6 +46,9 @@ struct ShaderDefinition {
   bool isTwoSided = false;
   // A shadow has the shape of the whole mesh, whatever the stages leave out.
   bool castsShadows = true;
+  // Each triangle has one normal at all its corners, as a voxel face has: its light is worked out for the triangle,
+  // not blended across it, which spares a software renderer work for each triangle and pixel. The picture is the same.
+  bool hasFlatFaces = false;
 };
 
 // A way of drawing meshes, loadable as a resource under its name. See built_in_shaders.h for the engine's own.

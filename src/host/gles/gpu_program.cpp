@@ -56,8 +56,11 @@ void SetMatrix(GLint location, const Mat4& matrix) {
 }  // namespace
 
 GpuProgram::GpuProgram(const Shader& shader, Variant variant) {
-  std::string messages = AttachStage(name_, GL_VERTEX_SHADER, VertexPrelude(variant) + shader.Definition().vertex);
-  messages += AttachStage(name_, GL_FRAGMENT_SHADER, FragmentPrelude(variant) + shader.Definition().fragment);
+  const ShaderDefinition& definition = shader.Definition();
+  std::string messages =
+      AttachStage(name_, GL_VERTEX_SHADER, VertexPrelude(variant, definition.hasFlatFaces) + definition.vertex);
+  messages +=
+      AttachStage(name_, GL_FRAGMENT_SHADER, FragmentPrelude(variant, definition.hasFlatFaces) + definition.fragment);
   glLinkProgram(name_);
   isLinked_ = Ask(name_, GL_LINK_STATUS) == GL_TRUE;
   if (isLinked_) {

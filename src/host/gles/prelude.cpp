@@ -21,8 +21,9 @@ uniform vec4 uDepthPlane;
 uniform vec2 uFogRamp;
 uniform float uShadowTexel;
 
-// The shares of ambient light, of sunlight and of fog.
-out vec3 vLighting;
+// The shares of ambient light and of sunlight, and that of fog.
+PER_FACE out vec2 vLight;
+out float vFog;
 #if SHADOWS
 out vec3 vShadowPoint;
 #endif
@@ -37,8 +38,8 @@ void PassLighting() {
   // A face looks its shadow up this many texels above itself, or it would shade itself in stripes.
   const float kLift = 1.5;
   vec3 normal = normalize(uNormalToWorld * aNormal);
-  vLighting = vec3(0.9 + dot(normal, kAmbientLeaning), max(dot(normal, uTowardsSun), 0.0),
-                   ViewDepth() * uFogRamp.x + uFogRamp.y);
+  vLight = vec2(0.9 + dot(normal, kAmbientLeaning), max(dot(normal, uTowardsSun), 0.0));
+  vFog = ViewDepth() * uFogRamp.x + uFogRamp.y;
 #if SHADOWS
   vShadowPoint = (uWorldToShadow * vec4(WorldPosition() + normal * (kLift * uShadowTexel), 1.0)).xyz * 0.5 + 0.5;
 #endif
@@ -47,7 +48,8 @@ void PassLighting() {
 
 constexpr const char* kFragment = R"(
 uniform vec3 uAmbient, uSun, uFogColor;
-in vec3 vLighting;
+PER_FACE in vec2 vLight;
+in float vFog;
 out vec4 oColor;
 
 #if SHADOWS
@@ -69,32 +71,34 @@ float Shadow() {
 float Shadow() { return 1.0; }
 #endif
 
-vec3 Lit(vec3 color) { return color * (uAmbient * vLighting.x + uSun * (vLighting.y * Shadow())); }
+vec3 Lit(vec3 color) { return color * (uAmbient * vLight.x + uSun * (vLight.y * Shadow())); }
 
 #if FOG
-vec3 Fogged(vec3 color) { return mix(color, uFogColor, clamp(vLighting.z, 0.0, 1.0)); }
+vec3 Fogged(vec3 color) { return mix(color, uFogColor, clamp(vFog, 0.0, 1.0)); }
 #else
 vec3 Fogged(vec3 color) { return color; }
 #endif
 )";
 
-std::string Prelude(Variant variant, const char* stage) {
+std::string Prelude(Variant variant, bool hasFlatFaces, const char* stage) {
   return fmt::format(R"(#version 300 es
 #define SHADOWS {:d}
 #define SOFT_SHADOWS {:d}
 #define FOG {:d}
+#define PER_FACE {}
 precision highp float;
 uniform vec3 uEye;
 {}
 #line 1
 )",
-                     variant.shadows != Shadows::None, variant.shadows == Shadows::Soft, variant.hasFog, stage);
+                     variant.shadows != Shadows::None, variant.shadows == Shadows::Soft, variant.hasFog,
+                     hasFlatFaces ? "flat" : "", stage);
 }
 
 }  // namespace
 
-std::string VertexPrelude(Variant variant) { return Prelude(variant, kVertex); }
+std::string VertexPrelude(Variant variant, bool hasFlatFaces) { return Prelude(variant, hasFlatFaces, kVertex); }
 
-std::string FragmentPrelude(Variant variant) { return Prelude(variant, kFragment); }
+std::string FragmentPrelude(Variant variant, bool hasFlatFaces) { return Prelude(variant, hasFlatFaces, kFragment); }
 
 }  // namespace host

@@ -16,7 +16,7 @@ struct Variant {
 };
 
 // The GLSL that comes before a shader's own stages, as ShaderDefinition describes it.
-std::string VertexPrelude(Variant variant);
-std::string FragmentPrelude(Variant variant);
+std::string VertexPrelude(Variant variant, bool hasFlatFaces);
+std::string FragmentPrelude(Variant variant, bool hasFlatFaces);
 
 }  // namespace host
