@@ -8,6 +8,7 @@
 #include "bench/game/benchmarks.h"
 #include "bench/game/shared_game.h"
 #include "engine/device/platform.h"
+#include "engine/rendering/renderer.h"
 #include "game/game_manager.h"
 #include "host/gles/gles_device.h"
 
@@ -91,6 +92,9 @@ void DrawScreen(benchmark::State& state, size_t place) {
   auto fastest = steady_clock::duration::max();
   const host::Statistics before = DrawingWork();
   for (auto _ : state) {
+    // Time crawls, so a screen may stand still, and a still screen is not drawn (RealWindow shows what it costs). This
+    // measures the frame that is drawn when something changes.
+    engine::Renderer::ForgetWindowPicture();
     const steady_clock::time_point start = steady_clock::now();
     driver.RunDrawnFrame(kFrameSeconds);
     fastest = std::min(fastest, steady_clock::now() - start);
