@@ -248,15 +248,14 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   // The progress of each model that has been opened, from 0 to 1.
   std::map<std::string, float>& pros() const { return GetuserDate().pros; }
   void SaveGuide() const { dateManager->SetGuide(); }
-  // Stores the props in stock and the unlocked models. Call it whenever either changes, so that a game that is killed
-  // neither loses a reward nor gives back what was spent.
-  void SaveCurrency() const { dateManager->SetCurrencyDate(); }
   bool GetProp() const { return GetuserDate().PropGuide; }
   bool IsGuid() const { return GetuserDate().IsGuide; }
 
   // "Y" for each unlocked model and "N" for each locked one: as last worked out, and worked out anew.
   std::map<std::string, std::string>& GetUnlocked() const { return GetUserDate().Loadeds; }
   std::map<std::string, std::string>& GetAllunlock();
+  // For a model that a video has unlocked; kept at once.
+  void UnlockByVideo(const std::string& model);
 
   // Null when there is no such picture.
   std::shared_ptr<engine::Sprite> GetSprite(const std::string& name) const;
@@ -320,7 +319,11 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   void OnQuit() override;
   void SaveOnInterruption();
   void SaveProgress();
+  void StoreProgress();
   void ReportProgress(float percentage);
+  void KeepPaintedWithProps();
+  // Stores the props in stock and the unlocked models, as the code that changes either does at once.
+  void SaveCurrency() const { dateManager->SetCurrencyDate(); }
 
   // leaving.cpp
   engine::Task Return_Async(int target);
@@ -332,6 +335,7 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   int& Stock(Prop prop) const;
   bool TakeUpProp(Prop prop);
   void SpendProp(Prop prop);
+  void GainProp(Prop prop, int amount);
   void OfferPropVideo(Prop prop, bool isFloatingOffer);
   std::vector<SceneBox*> UnpaintedCells(const std::string& number) const;
 

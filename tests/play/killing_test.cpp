@@ -94,4 +94,83 @@ TEST(KillingAfterAProp, GivesNoneBack) {
   EXPECT_EQ(player.State().magnifier, 0);
 }
 
+// A prop that paints is paid for with the cells that it painted: a kill right after gives back both.
+struct PaintingProp {
+  const char* button;
+  int GameState::* stock;
+  bool paintsAnyNumber;
+};
+
+void PrintTo(const PaintingProp& prop, std::ostream* out) { *out << prop.button; }
+
+// The unpainted cell nearest the middle of the screen, where no button covers it; of the number, if one is given.
+engine::Vec2 MiddlemostUnpainted(Player& player, std::optional<int> number) {
+  std::vector<Cell> cells = player.Cells();
+  std::erase_if(cells, [&](const Cell& cell) { return cell.painted || (number && cell.number != number); });
+  return std::ranges::min(cells, {}, [](const Cell& cell) { return glm::distance(cell.Centre(), {540, 960}); })
+      .Centre();
+}
+
+class KillingAfterAPaintingProp : public testing::TestWithParam<PaintingProp> {
+ protected:
+  Player player;
+};
+
+INSTANTIATE_TEST_SUITE_P(, KillingAfterAPaintingProp,
+                         testing::Values(PaintingProp{"Btn_Paintbucket", &GameState::bucket, false},
+                                         PaintingProp{"Btn_Boom", &GameState::bomb, true}),
+                         [](const auto& info) { return std::string(info.param.button).substr(4); });
+
+TEST_P(KillingAfterAPaintingProp, GivesBackItsCellsWithThePropSpent) {
+  player.Open("strawberry");
+  player.Paint(5);
+  const GameState before = player.State();
+  player.Tap(GetParam().button);
+  player.TapAt(MiddlemostUnpainted(player, GetParam().paintsAnyNumber ? std::nullopt : std::optional(before.number)));
+  player.Wait(1.5);
+  const GameState after = player.State();
+  ASSERT_GT(after.painted, before.painted + 20);
+  ASSERT_EQ(after.*GetParam().stock, before.*GetParam().stock - 1);
+
+  player.Kill();
+  player.Start();
+  player.Open("strawberry");
+  const GameState now = player.State();
+  EXPECT_EQ(now.painted, after.painted);
+  EXPECT_EQ(now.*GetParam().stock, after.*GetParam().stock);
+  EXPECT_EQ(now.steps, after.steps) << "the cells painted by hand are kept with the steps that they cost";
+}
+
+// The fill that completes a model is kept by the finish that follows its last cell: until then a kill gives back the
+// bucket with the cells, and after it the model is finished with the bucket spent.
+TEST(KillingDuringAFinishingFill, KeepsTheBucketAndTheCellsTogether) {
+  Player player;
+  player.Open("strawberry");
+  const std::vector<Cell> cells = player.Cells();
+  const int left = cells.front().number;
+  nlohmann::json painted;
+  for (const Cell& cell : cells) painted[std::to_string(cell.id)] = cell.number == left ? 0 : 1;
+  player.Quit();
+  player.PatchRecord("GameDatestrawberry", {{"SceneMap", painted}});
+
+  for (const bool isFinished : {false, true}) {
+    player.Start();
+    player.Open("strawberry");
+    player.Paint(1);
+    const GameState before = player.State();
+    ASSERT_EQ(before.number, left);
+    player.Tap("Btn_Paintbucket");
+    player.TapAt(MiddlemostUnpainted(player, left));
+    isFinished ? player.Wait(1.5) : player.Frames(1);
+    ASSERT_EQ(player.State().bucket, before.bucket - 1);
+    player.Kill();
+
+    player.Start();
+    player.ReachMenu();
+    EXPECT_EQ(player.State().bucket, before.bucket - isFinished);
+    EXPECT_EQ(player.Model("strawberry").progress == 1, isFinished);
+    player.Quit();
+  }
+}
+
 }  // namespace

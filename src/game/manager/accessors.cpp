@@ -21,6 +21,12 @@ std::map<std::string, std::string>& GameManager::GetAllunlock() {
   return currency.Loadeds;
 }
 
+void GameManager::UnlockByVideo(const std::string& model) {
+  GetUserDate().Loadeds[model] = "Y";
+  GetUserDate().WatchedtoUnlocked[model] = true;
+  SaveCurrency();
+}
+
 std::shared_ptr<Sprite> GameManager::GetSprite(const std::string& name) const {
   std::shared_ptr<Sprite> thumbnail = ValueOrDefault(mapList->maplist, name);
   if (!thumbnail) Log::Error("没有找到对应的缩略图{}", name);

@@ -42,4 +42,5 @@ Task GameManager::_Boom(Vec3 point) {
   CurrentNumber = num;
   UseBooming = boom_effect = isShotColor = false;
   SpendProp(Prop::Bomb);
+  KeepPaintedWithProps();
 }

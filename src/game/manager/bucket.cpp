@@ -32,6 +32,7 @@ Task GameManager::FlashSceneNUM(std::string number) {
     cell->IsColouring = 1;
     ForgetUnpainted(*cell);
   }
+  KeepPaintedWithProps();
   const bool fillsLayer = CurrentCount == CurrentScene;
   if (Index_Hight < LayerCount() - 1) cameraMove->Move_bucket();
 

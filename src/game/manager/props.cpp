@@ -18,6 +18,8 @@ struct Refill {
 
 struct PropRules {
   int Currency::* stock;
+  // Its spending is kept with the cells that it paints, not at once.
+  bool paints;
   const char* consumeType;
   Event<void()>* gained;
   Refill fromButton;
@@ -29,16 +31,19 @@ using Row = table::gamePropsDefine;
 // In the order of the props' numbers.
 constexpr PropRules kProps[] = {
     {&Currency::PaintbucketCount,
+     true,
      "b",
      &GameRespons::ShowPro_ani_bucket,
      {"Item_PaintBucket_AD", &Row::ad_fixed_bucket, "fix_porp1"},
      {"Item_PaintBucket_4_AD", &Row::ad_probability_bucket, "moving_porp1"}},
     {&Currency::MagnifierCount,
+     false,
      "m",
      &GameRespons::ShowPro_ani_magnifier,
      {"Item_hint_AD", &Row::ad_fixed_magnifier, "fix_porp2"},
      {"Item_hint_10_AD", &Row::ad_probability_magnifier, "moving_porp2"}},
     {&Currency::BoomCount,
+     true,
      "g",
      &GameRespons::ShowPro_ani_boom,
      {"Item_bomb_AD", &Row::ad_fixed_boom, "fix_porp3"},
@@ -89,8 +94,17 @@ bool GameManager::TakeUpProp(Prop prop) {
   return false;
 }
 
+// A prop that paints is kept by KeepPaintedWithProps, once its cells count as painted: kept alone, a kill would give
+// back the cells and keep the prop spent.
 void GameManager::SpendProp(Prop prop) {
   --Stock(prop);
+  ReFlash(static_cast<int>(prop));
+  if (!RulesOf(prop).paints) SaveCurrency();
+}
+
+// Kept at once, so that a kill loses no reward.
+void GameManager::GainProp(Prop prop, int amount) {
+  Stock(prop) += amount;
   ReFlash(static_cast<int>(prop));
   SaveCurrency();
 }
@@ -102,9 +116,7 @@ void GameManager::OfferPropVideo(Prop prop, bool isFloatingOffer) {
   AdMgr::ShowRewardVideo(refill.placement, [self = Ref(this), prop, refill](bool result) {
     if (!result || !self) return;
     const int amount = Tuning().*refill.amount;
-    self->Stock(prop) += amount;
-    self->ReFlash(static_cast<int>(prop));
-    self->SaveCurrency();
+    self->GainProp(prop, amount);
     (*RulesOf(prop).gained)();
     self->RestartVideoCoolDown();
     KeloEvent::Prop_Obtain(amount, refill.obtainType, kOrigin);

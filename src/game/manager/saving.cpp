@@ -28,7 +28,11 @@ bool GameManager::SaveMapInfo() {
 void GameManager::SaveProgress() {
   InitPRO(0);
   ReportProgress(GetPro());
+  StoreProgress();
+}
 
+// The model's record and the player's, as the counts stand.
+void GameManager::StoreProgress() {
   GameDate& progress = dateManager->gameDate;
   for (const SceneBox* cell : SceneBoxs) progress.SceneMap[std::to_string(cell->id)] = cell->IsColouring;
   progress.userPoints[std::to_string(Index_Hight)] = ids;
@@ -41,6 +45,19 @@ void GameManager::SaveProgress() {
   player.LastGMap = CurrentName;
   player.curentState = curentState;
   dateManager->SetLevel();
+}
+
+// The cells that a prop has painted go into the store in the same commit as the props in stock, so that a kill gives
+// back both the cells and the spent prop, or neither; the brush steps go too, for the cells painted by hand before.
+// Cells that complete the model are left to the finish, which keeps them and counts the model finished: kept before
+// it, a kill would open the model finished with none of that.
+void GameManager::KeepPaintedWithProps() {
+  if (!dateManager || isComplet || SceneBoxs.empty()) return;
+  if (colorend >= totallcolor && curentState != CurentState::GamOverState) return;
+  InitPRO(0);
+  StoreProgress();
+  SaveCurrency();
+  SaveSteps();
 }
 
 void GameManager::ReportProgress(float percentage) {

@@ -212,9 +212,7 @@ void Panel_CreateScenery::OnVideoEnd(const std::string& name, bool isRewarded) {
   ReportVideo(isRewarded ? "s_video_reward" : "s_video_notready", name);
   if (!isRewarded) return;
 
-  game.GetUserDate().Loadeds[name] = "Y";
-  game.GetUserDate().WatchedtoUnlocked[name] = true;
-  game.SaveCurrency();
+  game.UnlockByVideo(name);
   LeaveForModel(kToUnlockedModel, name);
   FlattenCamera();
   game.RestartVideoCoolDown();
