@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/picture.h"
@@ -11,9 +12,14 @@
 
 namespace engine {
 
+// Each struct here lists its fields once, in Fields(). The frame record notes them from that list, and does not build
+// while a struct has a field that the list leaves out, so that no change to what the device is handed goes unseen.
+
 struct IndexRange {
   size_t first = 0;
   size_t count = 0;
+
+  static constexpr auto Fields() { return std::tuple(&IndexRange::first, &IndexRange::count); }
 };
 
 // A drawable mesh, with a material that has a shader.
@@ -24,6 +30,10 @@ struct DrawCall {
   const MaterialOverrides* overrides = nullptr;
   // The whole mesh unless set.
   std::optional<IndexRange> range;
+
+  static constexpr auto Fields() {
+    return std::tuple(&DrawCall::mesh, &DrawCall::material, &DrawCall::matrix, &DrawCall::overrides, &DrawCall::range);
+  }
 };
 
 // What the shaders' Lit, Shadow and Fogged work from.
@@ -35,11 +45,17 @@ struct Lighting {
     float texel;
     float strength;
     bool isSoft;
+
+    static constexpr auto Fields() {
+      return std::tuple(&Shadow::matrix, &Shadow::texel, &Shadow::strength, &Shadow::isSoft);
+    }
   };
   struct Fog {
     Color color;
     float start;
     float end;
+
+    static constexpr auto Fields() { return std::tuple(&Fog::color, &Fog::start, &Fog::end); }
   };
 
   Color ambient = kWhite;
@@ -47,6 +63,10 @@ struct Lighting {
   Vec3 towardsSun = kUp;
   std::optional<Shadow> shadow;
   std::optional<Fog> fog;
+
+  static constexpr auto Fields() {
+    return std::tuple(&Lighting::ambient, &Lighting::sun, &Lighting::towardsSun, &Lighting::shadow, &Lighting::fog);
+  }
 };
 
 // A rectangle of whole pixels to draw into.
@@ -54,6 +74,8 @@ struct Surface {
   // Null is the window.
   const RenderTarget* target = nullptr;
   Rect viewport;
+
+  static constexpr auto Fields() { return std::tuple(&Surface::target, &Surface::viewport); }
 };
 
 // Clears a surface, if asked to, and makes the calls in their order.
@@ -65,6 +87,11 @@ struct RenderPass {
   Mat4 projection{1};
   Lighting lighting;
   std::vector<DrawCall> calls;
+
+  static constexpr auto Fields() {
+    return std::tuple(&RenderPass::surface, &RenderPass::clearColor, &RenderPass::clearsDepth, &RenderPass::view,
+                      &RenderPass::projection, &RenderPass::lighting, &RenderPass::calls);
+  }
 };
 
 // The host's means of drawing. It keeps copies of the assets that it meets, and renews them by their revisions.

@@ -1,6 +1,7 @@
 #include "engine/rendering/drawing/frame_record.h"
 
 #include <algorithm>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -10,14 +11,101 @@ namespace {
 // Which kind of step the bytes that follow belong to.
 enum class Mark : unsigned char { Pass, NoOverrides, Overrides };
 
+// Noted by its bytes, which hold all of it: no pointer, nothing that it owns elsewhere.
+template <class T>
+constexpr bool kIsNumbers =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec2i> ||
+    std::is_same_v<T, Vec3> || std::is_same_v<T, Mat4> || std::is_same_v<T, Color> || std::is_same_v<T, Rect>;
+
+// One of the device's structs, which lists its fields in Fields().
+template <class T>
+concept Listed = requires { T::Fields(); };
+
+template <class A, class B>
+constexpr bool IsSameField(A a, B b) {
+  if constexpr (std::is_same_v<A, B>)
+    return a == b;
+  else
+    return false;
+}
+
+template <Listed T>
+constexpr bool kListsEachFieldOnce = std::apply(
+    [](auto... fields) {
+      const auto timesListed = [&](auto field) { return (0 + ... + int(IsSameField(field, fields))); };
+      return ((timesListed(fields) == 1) && ...);
+    },
+    T::Fields());
+
+// Binds the struct to as many names as its Fields() lists, which does not build when it has more fields, as in "type
+// 'engine::DrawCall const' decomposes into 6 elements, but only 5 names were provided": list the new field in Fields(),
+// and the record notes it. As many fields as there are, each listed once, are all of them. Does nothing at run time.
+template <Listed T>
+constexpr void BindAsListed(const T& value) {
+  constexpr size_t listed = std::tuple_size_v<decltype(T::Fields())>;
+  static_assert(listed <= 8, "give BindAsListed more names");
+  if constexpr (listed == 1) {
+    [[maybe_unused]] const auto& [a] = value;
+  } else if constexpr (listed == 2) {
+    [[maybe_unused]] const auto& [a, b] = value;
+  } else if constexpr (listed == 3) {
+    [[maybe_unused]] const auto& [a, b, c] = value;
+  } else if constexpr (listed == 4) {
+    [[maybe_unused]] const auto& [a, b, c, d] = value;
+  } else if constexpr (listed == 5) {
+    [[maybe_unused]] const auto& [a, b, c, d, e] = value;
+  } else if constexpr (listed == 6) {
+    [[maybe_unused]] const auto& [a, b, c, d, e, f] = value;
+  } else if constexpr (listed == 7) {
+    [[maybe_unused]] const auto& [a, b, c, d, e, f, g] = value;
+  } else if constexpr (listed == 8) {
+    [[maybe_unused]] const auto& [a, b, c, d, e, f, g, h] = value;
+  }
+}
+
 }  // namespace
 
 template <class T>
 void FrameRecord::Note(const T& value) {
-  // Padding could only make equal values look different, which costs a picture but shows nothing wrong.
-  static_assert(std::is_trivially_copyable_v<T>);
-  const auto* bytes = reinterpret_cast<const std::byte*>(&value);
-  print_.insert(print_.end(), bytes, bytes + sizeof value);
+  if constexpr (Listed<T>) {
+    NoteFields(value);
+  } else {
+    static_assert(!std::is_pointer_v<T>, "a pointer is noted by what it points at, in an overload of its own");
+    static_assert(kIsNumbers<T>, "a value is noted by its bytes only when they hold all of it; else list its fields");
+    // Padding could only make equal values look different, which costs a picture but shows nothing wrong.
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+    print_.insert(print_.end(), bytes, bytes + sizeof value);
+  }
+}
+
+template <class T>
+void FrameRecord::NoteFields(const T& value) {
+  static_assert(kListsEachFieldOnce<T>, "Fields() lists a field twice");
+  BindAsListed(value);
+  std::apply([&](auto... fields) { (Note(value.*fields), ...); }, T::Fields());
+}
+
+template <class T>
+void FrameRecord::Note(const std::optional<T>& value) {
+  Note(value.has_value());
+  if (value) Note(*value);
+}
+
+template <class T>
+void FrameRecord::Note(const std::vector<T>& values) {
+  Note(values.size());
+  for (const T& value : values) Note(value);
+}
+
+void FrameRecord::Note(const RenderTarget* target) {
+  Note(target ? target->GetIdentity().Serial() : Revision(0));
+  if (target) Note(target->Size());
+}
+
+void FrameRecord::Note(const MaterialOverrides* overrides) {
+  Note(overrides ? Mark::Overrides : Mark::NoOverrides);
+  if (overrides) Note(*overrides);
 }
 
 void FrameRecord::Note(const Mesh& mesh) {
@@ -49,52 +137,15 @@ void FrameRecord::Note(const MaterialValues& values) {
   }
 }
 
-void FrameRecord::Note(const Lighting& lighting) {
-  Note(lighting.ambient);
-  Note(lighting.sun);
-  Note(lighting.towardsSun);
-  Note(lighting.shadow.has_value());
-  if (const auto& shadow = lighting.shadow) {
-    Note(shadowMap_);
-    Note(shadow->matrix);
-    Note(shadow->texel);
-    Note(shadow->strength);
-    Note(shadow->isSoft);
-  }
-  Note(lighting.fog.has_value());
-  if (const auto& fog = lighting.fog) {
-    Note(fog->color);
-    Note(fog->start);
-    Note(fog->end);
-  }
+// The shadow is read from the device's map, which is noted by the revision of its drawing.
+void FrameRecord::Note(const Lighting::Shadow& shadow) {
+  Note(shadowMap_);
+  NoteFields(shadow);
 }
 
 void FrameRecord::Draw(const RenderPass& pass) {
   Note(Mark::Pass);
-  const RenderTarget* target = pass.surface.target;
-  Note(target ? target->GetIdentity().Serial() : Revision(0));
-  if (target) Note(target->Size());
-  Note(pass.surface.viewport.min);
-  Note(pass.surface.viewport.max);
-  Note(pass.clearColor.has_value());
-  if (pass.clearColor) Note(*pass.clearColor);
-  Note(pass.clearsDepth);
-  Note(pass.view);
-  Note(pass.projection);
-  Note(pass.lighting);
-  Note(pass.calls.size());
-  for (const DrawCall& call : pass.calls) {
-    Note(*call.mesh);
-    Note(*call.material);
-    Note(call.matrix);
-    Note(call.overrides ? Mark::Overrides : Mark::NoOverrides);
-    if (call.overrides) Note(*call.overrides);
-    Note(call.range.has_value());
-    if (call.range) {
-      Note(call.range->first);
-      Note(call.range->count);
-    }
-  }
+  Note(pass);
   held_.emplace_back(pass);
 }
 

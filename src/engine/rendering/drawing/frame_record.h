@@ -45,12 +45,24 @@ class FrameRecord final : public GraphicsDevice {
 
   void PlayHeld();
 
+  // A number, or a value of numbers alone, by its bytes; one of the device's structs by each field that it lists.
   template <class T>
   void Note(const T& value);
+  template <class T>
+  void NoteFields(const T& value);
+  template <class T>
+  void Note(const std::optional<T>& value);
+  template <class T>
+  void Note(const std::vector<T>& values);
+  // A pointer by what it points at.
+  void Note(const RenderTarget* target);
+  void Note(const Mesh* mesh) { Note(*mesh); }
+  void Note(const Material* material) { Note(*material); }
+  void Note(const MaterialOverrides* overrides);
   void Note(const Mesh& mesh);
   void Note(const Material& material);
   void Note(const MaterialValues& values);
-  void Note(const Lighting& lighting);
+  void Note(const Lighting::Shadow& shadow);
 
   GraphicsDevice& device_;
   std::vector<Step> held_;
