@@ -13,13 +13,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/files.h"
 #include "support/child_process.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -105,15 +110,55 @@ std::string Plural(size_t count, std::string_view thing) {
   return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
 }
 
+// What gtest's report of a child that ended by itself with exit code 0 tells of the one test that the child was
+// given. Unless the test passed or was skipped, `fault` tells what went wrong.
+Result Reported(const std::filesystem::path& file, const std::string& test, std::string& fault) {
+  std::optional<std::string> text = engine::ReadFile(file);
+  if (!text) {
+    fault = "ended before the test did";
+    return Result::kFailed;
+  }
+  // Only the names of the tests are read, and they are plain; a message may hold bytes that JSON would refuse.
+  std::replace_if(
+      text->begin(), text->end(), [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; }, '?');
+  const nlohmann::json report = nlohmann::json::parse(*text, nullptr, false);
+  fault = "left a report that cannot be read";
+  if (!report.is_object()) return Result::kFailed;
+  try {
+    for (const nlohmann::json& suite : report.value("testsuites", nlohmann::json::array())) {
+      for (const nlohmann::json& each : suite.value("testsuite", nlohmann::json::array())) {
+        if (suite.value("name", "") + "." + each.value("name", "") != test) continue;
+        // One that the filter kept from running is not in the report; one that was disabled is there, not run.
+        if (each.value("status", "") != "RUN") break;
+        if (!each.value("failures", nlohmann::json::array()).empty()) {
+          fault = "exit code 0, but the report tells of a failure";
+          return Result::kFailed;
+        }
+        fault.clear();
+        return each.value("result", "") == "SKIPPED" ? Result::kSkipped : Result::kPassed;
+      }
+    }
+  } catch (const nlohmann::json::exception&) {
+    return Result::kFailed;
+  }
+  fault = "did not run the test";
+  return Result::kFailed;
+}
+
 // Runs one test in a child process with the flags of this one, the test's exact name and none of what this process
 // does itself: repeating, shuffling, the brief form and the report file. The child is read, so it writes no colours.
+// It passed if it ended by itself with exit code 0 and gtest's report of it, in a file of its own, says that the test
+// ran and did not fail; what the child printed is only shown.
 Outcome RunAlone(const std::vector<std::string>& arguments, const std::string& test, const Printer& printer) {
+  const TemporaryFolder folder;
+  const std::filesystem::path reportFile = folder / "report.json";
   std::vector<std::string> command = arguments;
   command.front() = std::filesystem::read_symlink("/proc/self/exe").string();
-  for (const char* flag :
-       {"--gtest_repeat=1", "--gtest_shuffle=0", "--gtest_brief=0", "--gtest_output=", "--gtest_color=no"}) {
+  for (const char* flag : {"--gtest_repeat=1", "--gtest_shuffle=0", "--gtest_brief=0", "--gtest_color=no"}) {
     command.emplace_back(flag);
   }
+  // After any of the user's, so that this one counts.
+  command.push_back("--gtest_output=json:" + reportFile.string());
   command.push_back("--gtest_filter=" + test);
 
   printer.Running(test);
@@ -121,21 +166,14 @@ Outcome RunAlone(const std::vector<std::string>& arguments, const std::string& t
   const EndedProcess ended = RunToEnd(command);
   const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 
-  const auto shows = [&](std::string_view tag) {
-    return ended.output.find(std::string(tag) + test + " (") != std::string::npos;
-  };
   Outcome outcome{.test = test};
   std::string fault;
   if (ended.exitCode < 0) {
     fault = "killed by signal " + std::to_string(-ended.exitCode) + " (" + strsignal(-ended.exitCode) + ")";
   } else if (ended.exitCode > 0) {
     fault = "exit code " + std::to_string(ended.exitCode);
-  } else if (shows("[  SKIPPED ] ")) {
-    outcome.result = Result::kSkipped;
-  } else if (shows("[       OK ] ")) {
-    outcome.result = Result::kPassed;
   } else {
-    fault = "ended before the test did";
+    outcome.result = Reported(reportFile, test, fault);
   }
   printer.Ran(outcome, milliseconds, fault, ended.output);
   return outcome;
