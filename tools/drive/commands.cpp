@@ -174,6 +174,8 @@ Answer Execute(Driver& driver, std::string_view line) {
     if (command.arguments.empty()) call.arguments.End();
     command.run(call);
     return answer;
+  } catch (const DriveFault& fault) {
+    return {{"ok", false}, {"error", fault.what()}, {"fault", true}};
   } catch (const std::exception& failure) {
     return {{"ok", false}, {"error", failure.what()}};
   }

@@ -15,12 +15,19 @@
 
 namespace drive {
 
-// What was asked cannot be done. The game goes on.
+// What was asked cannot be done. The game goes on. Most often the game rightly allows no such thing at that moment: a
+// window is in the way, no model is open, there are no brush steps.
 class DriveError : public std::runtime_error {
  public:
   template <class... Args>
   explicit DriveError(fmt::format_string<Args...> format, Args&&... args)
       : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
+};
+
+// What the game should allow cannot be done: the game, or the driver, is at fault.
+class DriveFault : public DriveError {
+ public:
+  using DriveError::DriveError;
 };
 
 enum class Graphics { Offscreen, None };

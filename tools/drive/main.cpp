@@ -9,6 +9,8 @@ namespace {
 
 constexpr char kPurpose[] =
     "Plays Orvella with no display. It reads one command per line and answers each with one line of JSON.\n"
+    "An answer that is not ok tells why: mostly the game refuses it at that moment, as it would a player; with\n"
+    "\"fault\":true, the game did not allow what it should have.\n"
     "A PATH is object names joined by /, and may skip levels.\n\n";
 
 int Drive(const app::Launch& launch) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "drive/elements.h"
@@ -11,8 +13,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer/pointer_system.h"
+#include "framework/ui/ui_manager.h"
 #include "game/cameras/camera_move.h"
 #include "game/game_manager.h"
+#include "windows/panle_loading.h"
 
 namespace drive {
 namespace {
@@ -48,11 +52,24 @@ bool IsFree(Vec2 point) { return Rect{{1, 1}, Device::Screen() - 1}.Contains(poi
 
 bool IsFinished() { return Manager().PaintedCellCount() >= Manager().TotalCellCount(); }
 
-bool IsReady() {
+// A model is open, though it may not take paint yet. One that is being left is not: its window, with the palette, has
+// closed, and the loading window covers it until it goes.
+bool IsOpen() {
   const GameManager& game = Manager();
-  if (game.curentGameScene != GameScene::ColouringScene || !game.Loading || !game.boxs) return false;
-  return IsFinished() || (game.FlashSceneing && game.IsUseprop() && Rig().isMoveing_Magnifier);
+  const auto* windows = Game::UI::UIManager::InstanceNotAutoCreate();
+  return game.curentGameScene == GameScene::ColouringScene && game.Loading && game.boxs && windows &&
+         !windows->IsWindowShown<Panle_Loading>();
 }
+
+// Why an open model that is not finished takes no paint, or nothing.
+std::optional<std::string> WhyBusy() {
+  if (!Manager().FlashSceneing) return "its cells are still appearing";
+  if (!Manager().IsUseprop()) return "a prop is still at work";
+  if (!Rig().isMoveing_Magnifier) return "the magnifier's flight has not ended";
+  return std::nullopt;
+}
+
+bool IsReady() { return IsOpen() && (IsFinished() || !WhyBusy()); }
 
 // The unpainted cells of the chosen number.
 Cells Wanted() {
@@ -106,12 +123,14 @@ SceneObject* PaletteButton(const std::string& number) {
   return nullptr;
 }
 
-DriveError Stuck() {
-  if (!Manager().WatchADforStep()) return DriveError("there are no brush steps left");
+// Tells what keeps the painting from going on: the game's refusal, or its fault.
+[[noreturn]] void ThrowStuck() {
+  if (!IsOpen()) throw DriveError("no model is open for painting");
+  if (!Manager().WatchADforStep()) throw DriveError("there are no brush steps left");
   if (const SceneObject* cover = PointerSystem::Raycast(ScreenMiddle())) {
-    return DriveError("{} covers the model", PathOf(*cover));
+    throw DriveError("{} covers the model", PathOf(*cover));
   }
-  return DriveError("the cells of number {} cannot be reached", Manager().CurrentNumber);
+  throw DriveFault("the cells of number {} cannot be reached", Manager().CurrentNumber);
 }
 
 class Painter {
@@ -127,16 +146,21 @@ class Painter {
       Round();
       WaitUntilReady();
       idleRounds = Left() < leftBefore ? 0 : idleRounds + 1;
-      if (idleRounds > kMostIdleRounds) throw Stuck();
+      if (idleRounds > kMostIdleRounds) ThrowStuck();
     }
   }
 
  private:
   int Left() const { return IsFinished() ? 0 : goal_ - Manager().PaintedCellCount(); }
 
+  // A model that has been open for so long and still takes no paint is stuck.
   void WaitUntilReady() {
     if (driver_.Game().IsPaused()) throw DriveError("the game is paused");
-    if (!driver_.RunUntil(IsReady, kReadySeconds)) throw DriveError("no model is open for painting");
+    if (driver_.RunUntil(IsReady, kReadySeconds)) return;
+    if (driver_.HasEnded()) throw DriveError("the game has ended");
+    if (!IsOpen()) throw DriveError("no model is open for painting");
+    throw DriveFault("the model has taken no paint for {} s: {}", kReadySeconds,
+                     WhyBusy().value_or("the driver cannot tell why"));
   }
 
   // Does the one thing that is needed next.
@@ -153,12 +177,21 @@ class Painter {
     std::ssize(wanted) <= Left() ? Stroke(Zigzag(std::move(inReach))) : TapEach(inReach);
   }
 
+  // The palette may choose by itself. When the model goes, or a layer ends, or a prop begins its work, the next round
+  // waits until it takes paint again.
   void ChooseColour() {
-    if (driver_.RunUntil([] { return !Wanted().empty(); }, kPaletteSeconds)) return;
+    if (driver_.RunUntil([] { return !IsReady() || !Wanted().empty(); }, kPaletteSeconds)) return;
     const auto cells = Manager().Cells();
     const auto unpainted = std::ranges::find(cells, 0, &SceneBox::IsColouring);
-    SceneObject* button = unpainted == cells.end() ? nullptr : PaletteButton((*unpainted)->number);
-    if (!button) throw DriveError("the palette has no colour for the cells that are left");
+    if (unpainted == cells.end()) {
+      throw DriveFault("every cell of the layer is painted, but only {} of the model's {} are",
+                       Manager().PaintedCellCount(), Manager().TotalCellCount());
+    }
+    SceneObject* button = PaletteButton((*unpainted)->number);
+    if (!button) {
+      throw DriveFault("the palette has no colour for the cells that are left, such as those of number {}",
+                       (*unpainted)->number);
+    }
     Tap(driver_, *button);
   }
 
@@ -173,7 +206,7 @@ class Painter {
   void ZoomOut() { TurnWheel(-1, CanZoomOut); }
 
   void TurnWheel(float notch, bool (*isNeeded)()) {
-    if (!IsFree(ScreenMiddle())) throw Stuck();
+    if (!IsFree(ScreenMiddle())) ThrowStuck();
     Input::FeedHover(ScreenMiddle());
     for (int notches = 0; notches < kMostNotches && isNeeded(); ++notches) {
       Input::FeedWheel(notch);
@@ -188,7 +221,7 @@ class Painter {
     const Vec2 longest = Vec2(Device::Screen()) * kLongestPan;
     const Vec2 step = glm::clamp(way(nearest), -longest, longest);
     const std::optional<Vec2> start = PanStart(step, wanted);
-    if (!start) throw Stuck();
+    if (!start) ThrowStuck();
     driver_.Press(*start);
     driver_.MoveTo(*start + step);
     driver_.RunFrames(kPanFrames);

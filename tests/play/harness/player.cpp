@@ -112,7 +112,16 @@ json Player::Do(std::string_view command) {
   return answer;
 }
 
-std::string Player::Refusal(std::string_view command) { return Ask(command).value("error", ""); }
+std::string Player::Refusal(std::string_view command) {
+  const Outcome outcome = Attempt(command);
+  EXPECT_FALSE(outcome.isFault) << command << ": " << outcome.error;
+  return outcome.error;
+}
+
+Player::Outcome Player::Attempt(std::string_view command) {
+  const json answer = Ask(command);
+  return {answer.value("error", ""), answer.value("fault", false)};
+}
 
 void Player::Touch(int finger, std::string_view phase, Vec2 point) {
   Do(fmt::format("touch {} {} {} {}", finger, phase, point.x, point.y));

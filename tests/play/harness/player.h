@@ -87,8 +87,16 @@ class Player {
   // With ORVELLA_SHOTS set to a folder, the picture is left there too, named after the test and `name`.
   engine::Picture Shot(std::string_view name);
 
-  // For a command that should be refused: gives the error, or the empty text if it went through.
+  // For a command that should be refused: gives the error, or the empty text if it went through. A fault of the game
+  // fails the test.
   std::string Refusal(std::string_view command);
+
+  // The driver's answer to a command that may not go through.
+  struct Outcome {
+    std::string error;     // Empty when it went through.
+    bool isFault = false;  // The game did not allow what it should have. Any other error is a refusal.
+  };
+  Outcome Attempt(std::string_view command);
 
   // ---- Looking
 

@@ -136,12 +136,15 @@ Vec2 RandomPlayer::AnyButton() {
   return button.rect.Center();
 }
 
-// Something may well be in the way: gives the refusal, if there is one.
+// Something may well be in the way: gives the refusal, if there is one. A fault throws.
 std::string RandomPlayer::Try(std::string_view command) {
   Note(command);
-  const std::string refusal = player_.Refusal(command);
-  if (!refusal.empty()) Note(refusal);
-  return refusal;
+  const Player::Outcome outcome = player_.Attempt(command);
+  if (!outcome.error.empty()) Note(outcome.error);
+  if (outcome.isFault) {
+    throw std::runtime_error(fmt::format("{}: {}\n{}", command, outcome.error, nlohmann::json(player_.State()).dump()));
+  }
+  return outcome.error;
 }
 
 void RandomPlayer::Note(std::string_view text) {
@@ -254,13 +257,10 @@ void RandomPlayer::PaintNearlyAll() { Paint(std::max(state_.total - state_.paint
 
 void RandomPlayer::PaintAll() { Paint(state_.total); }
 
-// A popup or a lack of steps may stop the painting, but not a view or a palette that has gone astray.
+// A popup, a lack of steps or a model that has gone may stop the painting; the driver tells when the game is at fault.
 void RandomPlayer::Paint(int cells) {
   LiftRestingFinger();
-  const std::string refusal = Try(fmt::format("paint {}", cells));
-  for (const char* fault : {"cannot be reached", "has no colour"}) {
-    if (refusal.find(fault) != std::string::npos) throw std::runtime_error(refusal);
-  }
+  Try(fmt::format("paint {}", cells));
 }
 
 // ---- The device
