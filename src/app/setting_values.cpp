@@ -1,5 +1,7 @@
 #include "app/setting_values.h"
 
+#include <fmt/format.h>
+
 #include <regex>
 
 #include "engine/core/text.h"
@@ -8,6 +10,22 @@ namespace app {
 namespace {
 
 constexpr int kShortestSide = 240, kLongestSide = 8192;
+
+// A screen's shape, width to height.
+struct Shape {
+  int width, height;
+};
+// Every window fits a screen from the squarest shape to the tallest, as the driver measured. On a squarer screen the
+// tab bar covers the foot of a scene's card, and the placeholder video runs off the bottom; squarer still, the guide
+// loses its close button and the gallery its first row. On a taller one, a model that has just opened is wider than
+// the screen.
+constexpr Shape kSquarest{2, 3}, kTallest{9, 21};
+
+bool IsBetweenTheShapes(int width, int height) {
+  // width / height at most kSquarest's and at least kTallest's; the sides are short enough to multiply.
+  return width * kSquarest.height <= height * kSquarest.width && width * kTallest.height >= height * kTallest.width;
+}
+
 // Longer than any sound address, and short enough for the matcher's stack.
 constexpr size_t kLongestText = 2048;
 
@@ -33,8 +51,15 @@ std::optional<engine::Vec2i> ReadScreenSize(std::string_view text) {
   const std::vector<std::string> sides = engine::Split(text, 'x');
   if (sides.size() != 2) return std::nullopt;
   const std::optional<int> width = ReadSide(sides[0]), height = ReadSide(sides[1]);
-  if (!width || !height) return std::nullopt;
+  if (!width || !height || !IsBetweenTheShapes(*width, *height)) return std::nullopt;
   return engine::Vec2i(*width, *height);
+}
+
+std::string_view ScreenSizes() {
+  static const std::string words =
+      fmt::format("a size such as 1080x1920, of a shape from {}:{} to {}:{} (width:height) and sides of {} to {}",
+                  kSquarest.width, kSquarest.height, kTallest.width, kTallest.height, kShortestSide, kLongestSide);
+  return words;
 }
 
 std::optional<std::string> ReadHostName(std::string_view text) { return Matching(text, "[-.A-Za-z0-9]+(:[0-9]+)?"); }

@@ -22,7 +22,10 @@ std::optional<T> ReadChoice(std::string_view text, std::initializer_list<std::pa
 
 std::optional<std::string> ReadText(std::string_view text);
 std::optional<bool> ReadSwitch(std::string_view text);
+// Takes only the shapes of screen that every window fits.
 std::optional<engine::Vec2i> ReadScreenSize(std::string_view text);
+// The sizes that ReadScreenSize takes, in words.
+std::string_view ScreenSizes();
 std::optional<std::string> ReadHostName(std::string_view text);
 std::optional<std::string> ReadMailAddress(std::string_view text);
 

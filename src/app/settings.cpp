@@ -42,10 +42,10 @@ std::optional<AdFill> ReadAdFill(std::string_view text) {
 constexpr std::string_view kWebAddress = "an http or https address";
 
 // clang-format off
-constexpr Key kKeys[] = {
+const Key kKeys[] = {
     {"device", "android or desktop", "what the host reports itself as; a desktop has no ads",
      Into<&Settings::device, ReadDevice>},
-    {"screen", "a size such as 1080x1920", "the screen that the game sees",
+    {"screen", ScreenSizes(), "the screen that the game sees",
      Into<&Settings::screen, ReadScreenSize>},
     {"language", "a locale such as th or pt_BR", "the device's language and country",
      Into<&Settings::language, ReadLocale>},

@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "support/temporary_folder.h"
@@ -54,6 +55,25 @@ TEST(SettingsTest, MistakesAreNamedInOneLine) {
                                                         {R"({"sed": 1})", "no setting"},
                                                         {R"({"tracker.app_id": {}})", "neither"}};
   for (const auto& [file, message] : kFiles) EXPECT_THAT([&] { Read(file); }, FailsWith(message));
+}
+
+TEST(SettingsTest, ScreenTakesTheShapesThatEveryWindowFits) {
+  constexpr const char* kTaken[] = {"1080x1920", "1080x1620", "1080x2520", "720x1680", "240x360", "5461x8192"};
+  for (const char* screen : kTaken) {
+    const Settings settings = Read("{}", {fmt::format("screen={}", screen)});
+    EXPECT_EQ(fmt::format("{}x{}", settings.screen.x, settings.screen.y), screen);
+  }
+
+  // The first five are too square or too tall, the fourth and fifth only just; the others have a side out of bounds.
+  constexpr const char* kRefused[] = {"1920x1080", "1080x1080", "1536x2048", "1080x1619",
+                                      "1080x2521", "100x100",   "160x240",   "5600x8400"};
+  for (const char* screen : kRefused) {
+    const std::string message = fmt::format(
+        "--set: screen takes a size such as 1080x1920, of a shape from 2:3 to 9:21 (width:height) and sides of 240 to "
+        "8192, not \"{}\"",
+        screen);
+    EXPECT_THAT([&] { Read("{}", {fmt::format("screen={}", screen)}); }, FailsWith(message.c_str()));
+  }
 }
 
 }  // namespace
