@@ -1,3 +1,5 @@
+// The screen's shape, at both ends of those that the screen setting takes.
+
 #include "play/harness/player.h"
 
 namespace {

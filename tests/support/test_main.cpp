@@ -119,8 +119,7 @@ Result Reported(const std::filesystem::path& file, const std::string& test, std:
     return Result::kFailed;
   }
   // Only the names of the tests are read, and they are plain; a message may hold bytes that JSON would refuse.
-  std::replace_if(
-      text->begin(), text->end(), [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; }, '?');
+  std::replace_if(text->begin(), text->end(), [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; }, '?');
   const nlohmann::json report = nlohmann::json::parse(*text, nullptr, false);
   fault = "left a report that cannot be read";
   if (!report.is_object()) return Result::kFailed;
