@@ -3,12 +3,15 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <ranges>
 
 #include "drive/commands.h"
 #include "drive/driver.h"
 #include "drive/elements.h"
+#include "engine/device/device.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -68,6 +71,19 @@ class PainterTest : public testing::Test {
 
   drive::Answer Do(std::string_view command) { return drive::Execute(*driver, command); }
 
+  void Touch(int finger, std::string_view phase, Vec2 point) {
+    ASSERT_TRUE(Do(fmt::format("touch {} {} {} {}", finger, phase, point.x, point.y)).value("ok", false));
+  }
+
+  // The last unpainted cell of the chosen colour: the painter's strokes begin at the first.
+  static const SceneBox& WantedCell() {
+    const auto cells = Manager().Cells() | std::views::reverse;
+    const auto wanted = std::ranges::find_if(
+        cells, [](const SceneBox* cell) { return !cell->IsColouring && cell->number == Manager().CurrentNumber; });
+    EXPECT_NE(wanted, cells.end());
+    return **wanted;
+  }
+
   static GameManager& Manager() { return GameManager::Instance(); }
   static CameraMove& Rig() { return *Manager().cameraMove; }
 
@@ -107,6 +123,53 @@ TEST_F(PainterTest, APaletteWithoutTheColourOfTheCellsThatAreLeftIsAFault) {
   EXPECT_GT(Manager().PaintedCellCount(), painted);
   EXPECT_LT(Manager().PaintedCellCount(), Manager().TotalCellCount());
 }
+
+// As a player whose two fingers slide side by side from the model onto the prop buttons and lift there. The view takes
+// them for a pinch, which does not zoom, and takes no gestures while they are over the buttons; one finger pans again
+// once a frame has passed with none down, as one always does between two touches.
+TEST_F(PainterTest, AfterAPinchThatEndsOverTheButtonsItStillPans) {
+  Open("kitten");
+  ASSERT_TRUE(Do("paint 9").value("ok", false));
+  const Vec2 ends[] = {CentreOf("Btn_Paintbucket"), CentreOf("Btn_Boom")};
+  const Vec2 slide{0, Device::Screen().y / 3.0f};
+  for (int frame = 0; frame <= 4; ++frame) {
+    for (int finger : {0, 1}) Touch(finger, frame == 0 ? "down" : "move", ends[finger] + slide * (1 - frame / 4.0f));
+    driver->RunFrames();
+  }
+  for (int finger : {0, 1}) Touch(finger, "up", ends[finger]);
+  driver->RunFrames();
+
+  const drive::Answer answer = Do("paint");
+  EXPECT_TRUE(answer.value("ok", false)) << answer.dump();
+  EXPECT_EQ(Manager().PaintedCellCount(), Manager().TotalCellCount());
+}
+
+// What no player could paint stays a fault, however the painter zooms and pans.
+struct OutOfReach {
+  const char* name;
+  void (*put)(const SceneBox& cell);
+};
+
+void MoveFarBeyondAnyPan(const SceneBox& cell) {
+  cell.boxtran->SetPosition(cell.boxtran->Position() + Vec3(1e5f, 0, 0));
+}
+void LetNoTouchHit(const SceneBox& cell) { cell.collider->SetEnabled(false); }
+
+class UnreachableCellTest : public PainterTest, public testing::WithParamInterface<OutOfReach> {};
+
+TEST_P(UnreachableCellTest, IsAFault) {
+  Open("strawberry");
+  GetParam().put(WantedCell());
+  const int painted = Manager().PaintedCellCount();
+  EXPECT_THAT(Do("paint"), IsFault("cannot be reached"));
+  // The cells in reach are painted first.
+  EXPECT_GT(Manager().PaintedCellCount(), painted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cell, UnreachableCellTest,
+                         testing::Values(OutOfReach{"FarBeyondAnyPan", MoveFarBeyondAnyPan},
+                                         OutOfReach{"InViewButNoTouchHitsIt", LetNoTouchHit}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Once thought to be the game's refusal: an open model that stays stuck.
 TEST_F(PainterTest, AModelThatStaysOpenAndTakesNoPaintIsAFault) {

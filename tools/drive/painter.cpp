@@ -222,7 +222,7 @@ class Painter {
     const Vec2 step = glm::clamp(way(nearest), -longest, longest);
     const std::optional<Vec2> start = PanStart(step, wanted);
     if (!start) ThrowStuck();
-    driver_.Press(*start);
+    Press(*start);
     driver_.MoveTo(*start + step);
     driver_.RunFrames(kPanFrames);
     driver_.Lift();
@@ -233,13 +233,20 @@ class Painter {
   void Stroke(std::span<const Vec2> turns) {
     const std::string number = Manager().CurrentNumber;
     const auto goesOn = [&] { return Manager().CurrentNumber == number && !Manager().IsTouchedUI() && IsReady(); };
-    driver_.Press(turns.front());
+    Press(turns.front());
     Vec2 finger = turns.front();
     for (const Vec2 turn : turns.subspan(1)) {
       if (goesOn()) driver_.MoveTo(finger = turn);
     }
     driver_.MoveTo(finger + Vec2(0, 1));
     driver_.Lift();
+  }
+
+  // A player's finger is up for a frame at least before it comes down again. The view needs such a frame to pan with
+  // one finger after a pinch that ended over a button, where it took no gestures.
+  void Press(Vec2 point) {
+    if (!Input::Touches().empty()) driver_.RunFrames();
+    driver_.Press(point);
   }
 
   void TapEach(const Cells& cells) {
