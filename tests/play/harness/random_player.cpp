@@ -13,6 +13,8 @@ using engine::Vec2;
 namespace {
 
 constexpr int kRestingFinger = 7;
+// Longer than a window takes to come in.
+constexpr double kSettleSeconds = 0.5;
 constexpr int kMinute = 60, kDay = 24 * 60 * kMinute, kYear = 365 * kDay;
 
 // Quick to finish: one of no scene, and one of each scene.
@@ -94,7 +96,11 @@ void RandomPlayer::MakeMove() {
 }
 
 void RandomPlayer::ProveWayOn() {
-  LiftRestingFinger();
+  // A lifted finger may have tapped a card or a button, whose window takes a moment to come.
+  if (restingFinger_) {
+    LiftRestingFinger();
+    player_.Wait(kSettleSeconds);
+  }
   FindWayToMenu(player_);
   referee_.Check();
   player_.Tap("Panel_Menu/Gallery");

@@ -35,8 +35,13 @@ void GoOnUntilReachable(Player& player, std::string_view goal, std::span<const s
     const std::vector<UiElement> buttons = player.Buttons();
     const UiElement* next = FirstOf(kClosers, buttons);
     if (!next) next = FirstOf(leavers, buttons);
-    // The wait outlasts the moment for which the game ignores a second click.
-    if (!next && FirstOf({&goal, 1}, buttons)) return player.Wait(kSecondsPerTry);
+    // The wait outlasts the moment for which the game ignores a second click. A touch that has just lifted may have
+    // opened something that covers the goal by then, so it must still be there.
+    if (!next && FirstOf({&goal, 1}, buttons)) {
+      player.Wait(kSecondsPerTry);
+      if (FirstOf({&goal, 1}, player.Buttons())) return;
+      continue;
+    }
     if (!next) next = GuidedButton(buttons);
     if (next) player.TapAt(next->rect.Center());
     player.Wait(kSecondsPerTry);
