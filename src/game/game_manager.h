@@ -323,7 +323,7 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   void ReportProgress(float percentage);
   void KeepPaintedWithProps();
   // Stores the props in stock and the unlocked models, as the code that changes either does at once.
-  void SaveCurrency() const { dateManager->SetCurrencyDate(); }
+  void SaveCurrency();
 
   // leaving.cpp
   engine::Task Return_Async(int target);
@@ -336,6 +336,7 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   bool TakeUpProp(Prop prop);
   void SpendProp(Prop prop);
   void GainProp(Prop prop, int amount);
+  void PayForBoomAtWork();
   void OfferPropVideo(Prop prop, bool isFloatingOffer);
   std::vector<SceneBox*> UnpaintedCells(const std::string& number) const;
 
@@ -409,9 +410,11 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   // Props.
   bool IsUsePainBucket = false;   // The bucket is armed.
   bool UsePaintbucketing = true;  // No bucket is at work.
+  bool isFinishingFill_ = false;  // One has counted the model's last cells, and shows them before the finish.
   bool IsUseBoom = false;         // The bomb is armed.
   bool UseBooming = false;        // It is armed or at work: any number may be painted, for free.
   bool boom_effect = false;       // It is at work.
+  bool isBoomPaid_ = false;       // It is at work, and was paid for when the cells that it has painted were kept.
   std::string num;                // The chosen number, to which it returns.
 
   // Times, in seconds of game time.

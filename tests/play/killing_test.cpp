@@ -1,5 +1,7 @@
 // The game is killed while it starts, paints and saves.
 
+#include <ranges>
+
 #include "play/harness/chance.h"
 #include "play/harness/player.h"
 
@@ -141,8 +143,9 @@ TEST_P(KillingAfterAPaintingProp, GivesBackItsCellsWithThePropSpent) {
   EXPECT_EQ(now.steps, after.steps) << "the cells painted by hand are kept with the steps that they cost";
 }
 
-// The fill that completes a model is kept by the finish that follows its last cell: until then a kill gives back the
-// bucket with the cells, and after it the model is finished with the bucket spent.
+// The fill that completes a model is kept by the finish that follows its last cell: until then a kill, also one while
+// the game is paused, gives back the bucket with the cells painted before, and after it the model is finished with the
+// bucket spent.
 TEST(KillingDuringAFinishingFill, KeepsTheBucketAndTheCellsTogether) {
   Player player;
   player.Open("strawberry");
@@ -153,7 +156,10 @@ TEST(KillingDuringAFinishingFill, KeepsTheBucketAndTheCellsTogether) {
   player.Quit();
   player.PatchRecord("GameDatestrawberry", {{"SceneMap", painted}});
 
-  for (const bool isFinished : {false, true}) {
+  const struct {
+    bool isFinished, isPaused;
+  } kKills[] = {{false, false}, {false, true}, {true, false}};
+  for (const auto [isFinished, isPaused] : kKills) {
     player.Start();
     player.Open("strawberry");
     player.Paint(1);
@@ -163,14 +169,112 @@ TEST(KillingDuringAFinishingFill, KeepsTheBucketAndTheCellsTogether) {
     player.TapAt(MiddlemostUnpainted(player, left));
     isFinished ? player.Wait(1.5) : player.Frames(1);
     ASSERT_EQ(player.State().bucket, before.bucket - 1);
+    if (isPaused) player.Pause();
     player.Kill();
 
     player.Start();
     player.ReachMenu();
     EXPECT_EQ(player.State().bucket, before.bucket - isFinished);
     EXPECT_EQ(player.Model("strawberry").progress == 1, isFinished);
+    if (!isFinished) {
+      player.Open("strawberry");
+      EXPECT_EQ(player.State().painted, before.painted) << "the cell painted by hand before the fill";
+      EXPECT_EQ(player.State().steps, before.steps);
+    }
     player.Quit();
   }
+}
+
+// The cells that a bomb has painted when the game is paused are kept with the bomb spent, though it goes on after.
+TEST(KillingWhilePausedDuringABomb, KeepsItsCellsWithTheBombSpent) {
+  Player player;
+  player.Open("strawberry");
+  player.Paint(5);
+  const GameState before = player.State();
+  player.Tap("Btn_Boom");
+  player.TapAt(MiddlemostUnpainted(player, std::nullopt));
+  player.Frames(3);
+  player.Pause();
+  const GameState paused = player.State();
+  ASSERT_GT(paused.painted, before.painted);
+  player.Kill();
+
+  player.Start();
+  player.Open("strawberry");
+  EXPECT_EQ(player.State().painted, paused.painted);
+  EXPECT_EQ(player.State().bomb, before.bomb - 1);
+  EXPECT_EQ(player.State().steps, before.steps);
+}
+
+// Leaving a model keeps its cells with the brush steps that they cost, for each model that the player goes on to.
+TEST(KillingAfterLeaving, KeepsTheCellsWithTheStepsThatTheyCost) {
+  Player player;
+  int steps = 3000;
+  for (const auto& [model, cells] : {std::pair("crab", 20), std::pair("strawberry", 7)}) {
+    player.Open(model);
+    player.Paint(cells);
+    steps -= cells;
+    ASSERT_EQ(player.State().steps, steps);
+    player.ReachMenu();
+    player.Wait(3);
+  }
+  player.Kill();
+
+  player.Start();
+  player.ReachMenu();
+  EXPECT_EQ(player.State().steps, steps);
+  player.Open("crab");
+  EXPECT_EQ(player.State().painted, 20);
+}
+
+// The finish keeps the model finished and counted, with the steps spent and a bomb that finished it spent too, from the
+// frame of its last cell on, while the bomb's last rings still spread.
+TEST(KillingAtTheFinish, KeepsTheModelFinishedWithWhatItCost) {
+  Player player;
+  player.Open("crab");
+  // Two neighbours are left: one for the brush, which zooms in on it, and one for the bomb.
+  const std::vector<Cell> cells = player.Cells();
+  const Cell& first = cells.front();
+  const Cell& neighbour = std::ranges::min(
+      cells | std::views::drop(1), {}, [&](const Cell& cell) { return glm::distance(cell.Centre(), first.Centre()); });
+  nlohmann::json painted;
+  for (const Cell& cell : cells)
+    painted[std::to_string(cell.id)] = cell.id == first.id || cell.id == neighbour.id ? 0 : 1;
+  player.Quit();
+  player.PatchRecord("GameDatecrab", {{"SceneMap", painted}});
+
+  player.Start();
+  player.Open("crab");
+  player.Paint(1);
+  const GameState before = player.State();
+  ASSERT_EQ(before.painted, before.total - 1);
+  player.Tap("Btn_Boom");
+  player.TapAt(MiddlemostUnpainted(player, std::nullopt));
+  for (int frame = 0; frame < 30 && player.State().painted < before.total; ++frame) player.Frames(1);
+  ASSERT_EQ(player.State().painted, before.total);
+  player.Kill();
+
+  player.Start();
+  player.ReachMenu();
+  const GameState now = player.State();
+  EXPECT_EQ(player.Model("crab").progress, 1);
+  EXPECT_EQ(player.Record("userdate")["All_Completed"], 1);
+  EXPECT_EQ(now.bomb, before.bomb - 1);
+  EXPECT_EQ(now.steps, before.steps);
+}
+
+TEST(KillingAtTheSettlement, GivesBackTheModelFinishedWithItsStepsSpent) {
+  Player player;
+  player.Finish("crab");
+  const GameState finished = player.State();
+  ASSERT_EQ(finished.steps, 3000 - finished.total);
+  player.Kill();
+
+  player.Start();
+  player.ReachMenu();
+  EXPECT_EQ(player.Model("crab").progress, 1);
+  EXPECT_EQ(player.Record("userdate")["All_Completed"], 1);
+  EXPECT_EQ(player.State().steps, finished.steps);
 }
 
 }  // namespace

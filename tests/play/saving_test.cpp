@@ -96,7 +96,7 @@ TEST(Saving, AQuitOutsideAModelStoresThePlayersRecordButNoStaleProgress) {
 TEST(Saving, APauseInASceneStoresThePlayersRecordAndTheProps) {
   Player player;
   player.Enter("Dream Town");
-  ASSERT_EQ(player.Record("userdate"), nullptr);
+  ASSERT_EQ(player.Record("currency"), nullptr);
   player.Pause();
   EXPECT_NE(player.Record("userdate"), nullptr);
   EXPECT_EQ(player.Record("currency")["BoomCount"], 3);

@@ -176,4 +176,21 @@ TEST_F(SceneryPlayTest, WithoutItsResourcesASceneStillOpensAndCanBeLeft) {
   EXPECT_EQ(MenuProgress("Dream Town"), "1/10");
 }
 
+// The placement is kept with its counts, which decide when the rating window shows.
+TEST_F(SceneryPlayTest, APlacementOutlivesAKillCounted) {
+  StartWith({{"crab", 1}, {"palm_tree", 1}});
+  player.Enter("Dream Island");
+  Place("crab");
+  player.Kill();
+
+  player.Start();
+  EXPECT_EQ(player.Record("userdate")["ALL_Deploy"], 1);
+  EXPECT_EQ(player.Record("userdate")["Island_Deploy"], 1);
+  player.Enter("Dream Island");
+  EXPECT_THAT(player.State().placed, ElementsAre("crab"));
+  Place("palm_tree");
+  player.Wait(1);
+  EXPECT_TRUE(player.ShowsWindow("Panel_Star"));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 // The bomb: it paints rings of cells, whatever their numbers.
 
+#include <utility>
+
 #include "engine/rendering/camera.h"
 #include "game/cameras/camera_move.h"
 #include "game/game_manager.h"
@@ -23,7 +25,7 @@ constexpr struct Ring {
 }  // namespace
 
 void GameManager::Boom(Vec3 point) {
-  IsUseBoom = false;
+  IsUseBoom = isBoomPaid_ = false;
   num = CurrentNumber;
   PlayEffect("boo");
   StartTask("_Boom", _Boom(point));
@@ -41,6 +43,13 @@ Task GameManager::_Boom(Vec3 point) {
   }
   CurrentNumber = num;
   UseBooming = boom_effect = isShotColor = false;
-  SpendProp(Prop::Bomb);
+  std::exchange(isBoomPaid_, false) ? ReFlash(static_cast<int>(Prop::Bomb)) : SpendProp(Prop::Bomb);
   KeepPaintedWithProps();
+}
+
+// A bomb's cells that are kept before it ends, by a finish or a pause, are kept with the bomb spent, as they would be
+// at its end. Its button shows the new count at the end all the same.
+void GameManager::PayForBoomAtWork() {
+  if (!boom_effect || std::exchange(isBoomPaid_, true)) return;
+  --Stock(Prop::Bomb);
 }

@@ -24,6 +24,10 @@ Task GameManager::FlashSceneNUM(std::string number) {
   IsUsePainBucket = UsePaintbucketing = false;
   int shown = colorend;
   const std::vector<SceneBox*> AllNumber = UnpaintedCells(number);
+  // A fill that finishes the model is kept by the finish. What was painted before it is kept now, with the bucket in
+  // stock, so that a pause during the fill keeps nothing of it.
+  isFinishingFill_ = colorend + std::ssize(AllNumber) >= totallcolor;
+  if (isFinishingFill_) KeepPaintedWithProps();
   for (SceneBox* cell : AllNumber) {
     ++CurrentCount;
     ++colorend;
@@ -32,7 +36,7 @@ Task GameManager::FlashSceneNUM(std::string number) {
     cell->IsColouring = 1;
     ForgetUnpainted(*cell);
   }
-  KeepPaintedWithProps();
+  if (!isFinishingFill_) KeepPaintedWithProps();
   const bool fillsLayer = CurrentCount == CurrentScene;
   if (Index_Hight < LayerCount() - 1) cameraMove->Move_bucket();
 

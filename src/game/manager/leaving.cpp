@@ -45,7 +45,7 @@ void GameManager::ReturnMenu(int target) {
 // These tasks hold cells, which are about to go.
 void GameManager::StopWorkOnCells() {
   for (const char* task : {"RefreshScene", "FlashNext", "FlashSceneNUM", "_Boom"}) StopTask(task);
-  boom_effect = false;
+  boom_effect = isBoomPaid_ = isFinishingFill_ = false;
   if (RePlayStage == kReplayRunning) {
     RePlayStage = kNoReplay;
     windows->SetLocked(GameWindow::Time, false);

@@ -63,6 +63,7 @@ void GameManager::NextScene() {
 }
 
 void GameManager::FinishModel() {
+  isFinishingFill_ = false;
   const int index = ValueOrDefault(ExcelDataMgr::Instance().index, CurrentName);
   Event_sDK->SendEvent("s_home_model_finish",
                        DicEnmy::Fill({{"stage", std::to_string(CurrentIndex)}, {"index", std::to_string(index)}}));

@@ -19,8 +19,10 @@ constexpr char kPlayTimeKey[] = "usetime";
 bool GameManager::SaveMapInfo() {
   GetUsetime();
   if (!dateManager) return false;
-  dateManager->SetCurrencyDate();
-  if (isComplet || SceneBoxs.empty()) return false;
+  const bool hasProgress = !isComplet && !SceneBoxs.empty();
+  if (hasProgress) PayForBoomAtWork();
+  SaveCurrency();
+  if (!hasProgress || isFinishingFill_) return false;
   SaveProgress();
   return true;
 }
@@ -31,7 +33,8 @@ void GameManager::SaveProgress() {
   StoreProgress();
 }
 
-// The model's record and the player's, as the counts stand.
+// The model's record and the player's, as the counts stand, with the brush steps that its cells have cost: kept apart,
+// a kill would give back the steps and keep the cells.
 void GameManager::StoreProgress() {
   GameDate& progress = dateManager->gameDate;
   for (const SceneBox* cell : SceneBoxs) progress.SceneMap[std::to_string(cell->id)] = cell->IsColouring;
@@ -45,19 +48,27 @@ void GameManager::StoreProgress() {
   player.LastGMap = CurrentName;
   player.curentState = curentState;
   dateManager->SetLevel();
+  SaveSteps();
 }
 
 // The cells that a prop has painted go into the store in the same commit as the props in stock, so that a kill gives
-// back both the cells and the spent prop, or neither; the brush steps go too, for the cells painted by hand before.
-// Cells that complete the model are left to the finish, which keeps them and counts the model finished: kept before
-// it, a kill would open the model finished with none of that.
+// back both the cells and the spent prop, or neither. Cells that complete the model are left to the finish, which
+// keeps them and counts the model finished: kept before it, a kill would open the model finished with none of that.
 void GameManager::KeepPaintedWithProps() {
   if (!dateManager || isComplet || SceneBoxs.empty()) return;
   if (colorend >= totallcolor && curentState != CurentState::GamOverState) return;
   InitPRO(0);
   StoreProgress();
   SaveCurrency();
-  SaveSteps();
+}
+
+// A fill that finishes the model is paid for by the finish, which keeps its cells: until then the store holds the
+// bucket in stock, so that a kill gives back the bucket with the model as it was before the fill.
+void GameManager::SaveCurrency() {
+  int& buckets = Stock(Prop::Bucket);
+  buckets += isFinishingFill_;
+  dateManager->SetCurrencyDate();
+  buckets -= isFinishingFill_;
 }
 
 void GameManager::ReportProgress(float percentage) {
@@ -111,6 +122,6 @@ void GameManager::SaveOnInterruption() {
   }
   if (!dateManager) return;
   dateManager->SetUserDate();
-  dateManager->SetCurrencyDate();
+  SaveCurrency();
   SaveSteps();
 }

@@ -79,9 +79,11 @@ void GameManager::GetModel(const std::string& name) {
   }
 }
 
+// With the player's record, which counts the placements: kept apart, a kill would keep a model placed and not counted.
 void GameManager::SaveScene() {
   squareColumn->SaveAllModels(GetCreateModel().models);
   dateManager->SaveCreatModel(CurrentModel);
+  dateManager->SetUserDate();
 }
 
 void GameManager::SenEvent_Return() {
