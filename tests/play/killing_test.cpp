@@ -60,6 +60,8 @@ class Killing : public testing::TestWithParam<int> {
     EXPECT_LE(now.magnifier, saved.magnifier);
     // The cells and the progress are two records, which are stored both or not at all.
     EXPECT_FLOAT_EQ(recorded, static_cast<float>(now.painted) / now.total);
+    // Every cell is painted by hand, at a step each, and too little time passes for a step to come back.
+    EXPECT_EQ(now.painted + now.steps, 3000) << "the cells are kept with the steps that they cost";
     saved = now;
   }
 
