@@ -336,13 +336,13 @@ class GameManager : public Game::VendraSingleton<GameManager> {
   bool TakeUpProp(Prop prop);
   void SpendProp(Prop prop);
   void GainProp(Prop prop, int amount);
-  void PayForBoomAtWork();
   void OfferPropVideo(Prop prop, bool isFloatingOffer);
   std::vector<SceneBox*> UnpaintedCells(const std::string& number) const;
 
   // bucket.cpp, bomb.cpp, magnifier.cpp
   engine::Task FlashSceneNUM(std::string number);
   engine::Task _Boom(engine::Vec3 point);
+  void PayForBoomAtWork();
   void FindWithMagnifier();
   void Calculation(std::span<SceneBox* const> AllNumber_Magnifier);
   void CameraMove_Magnifier(std::span<SceneBox* const> adjs);
