@@ -147,7 +147,7 @@ constexpr Command kCommands[] = {
     {"ui", "[PATH]", "list the visible elements, or those that match", ListElements},
     {"buttons", "", "list the buttons that a tap would reach now", ListButtons},
     {"models", "", "list the models, with their progress", Tell<DescribeModels>},
-    {"cells", "", "list the open model's cells, with their places on the screen", Tell<DescribeCells>},
+    {"cells", "", "list the open model's cells, with their places on the screen and their depths", Tell<DescribeCells>},
     {"state", "", "tell the shown windows, the open model or scene, the steps and the props", Tell<DescribeState>},
     {"opened", "", "list the web and mail addresses that the game has opened", ListOpened},
     {"shot", "FILE", "draw the screen into a PNG file", TakeShot},

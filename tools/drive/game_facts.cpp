@@ -2,10 +2,11 @@
 
 #include "data/tables/excel_data_mgr.h"
 #include "drive/driver.h"
-#include "drive/painter.h"
 #include "engine/core/class_name.h"
 #include "engine/core/text.h"
+#include "engine/rendering/camera.h"
 #include "framework/ui/ui_manager.h"
+#include "game/cameras/camera_move.h"
 #include "game/game_manager.h"
 
 namespace drive {
@@ -57,12 +58,14 @@ Json DescribeCells() {
   Json cells = Json::array();
   if (const GameManager* game = LoadedGame()) {
     for (const SceneBox* cell : game->Cells()) {
-      const Vec2 centre = ScreenCentreOf(*cell);
+      // Depth is how far in front of the camera the cell is, in world units.
+      const Vec3 centre = game->cameraMove->MainCamera->WorldToScreen(cell->boxtran->Position());
       cells.push_back({{"id", cell->id},
                        {"number", ToInt(cell->number)},
                        {"painted", cell->IsColouring == 1},
                        {"x", centre.x},
-                       {"y", centre.y}});
+                       {"y", centre.y},
+                       {"depth", centre.z}});
     }
   }
   return {{"cells", std::move(cells)}};

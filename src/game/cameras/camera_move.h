@@ -106,11 +106,14 @@ class CameraMove : public engine::Component {
   void OnFrame() override;
   void HandlePaintingInput();
   bool AreGesturesAllowed() const;
+  enum class Gestures { None, Painting, Orbit };
+  void TakeUpFingers(Gestures gestures);
   void CenterZoom_Phone();
   void StartZoomFlight();
   void SpringBack();
   void HandleTwoFingers(const engine::Touch& first, const engine::Touch& second);
   void Pinch(engine::Vec2 first, engine::Vec2 second);
+  void HandOver(engine::Vec2 screenPoint);
   void AnchorPan(engine::Vec2 screenPoint);
   void Pan();
 
@@ -133,6 +136,9 @@ class CameraMove : public engine::Component {
   float size = 0;        // The zoom at which the model opened.
   bool CanMove = false;  // Painting gestures are on.
 
+  // What the fingers that are down were last taken up for. A change of view forgets it, so that the gestures after it
+  // take them up again where they are.
+  Gestures takenUpFor_ = Gestures::None;
   bool canPan = true;
   bool m_isSinleFinger = true;          // No pinch is under way.
   bool down = false;                    // The finger that is down still counts as a tap.

@@ -36,6 +36,7 @@ Task CameraMove::Move_Zoom_size() {
 }
 
 void CameraMove::Move_bucket() {
+  takenUpFor_ = Gestures::None;
   Camera& camera = *MainCamera;
   Tween::Position(camera.Object(), {objs.ResetX, objs.ResetY, objs.ResetZ}, kFlightSeconds);
   camera.Object().SetRotation(FromEuler(kBucketViewAngles));

@@ -86,6 +86,7 @@ void CameraMove::LookAtFace(float orthographicSize) {
   MainCamera->Object().SetPosition({centre.x, centre.y, kPaintingDepth});
   MainCamera->Object().SetRotation(kNoRotation);
   MainCamera->orthographicSize = orthographicSize;
+  takenUpFor_ = Gestures::None;
 }
 
 void CameraMove::ShowFinishedView() {
@@ -96,7 +97,10 @@ void CameraMove::ShowFinishedView() {
   light->shadowStrength = kFinishedShadowStrength;
 
   PlaceRig(Ref(VoxelManager::Instance().GetRuntimeVoxelTrans())->Position(), {0, 0, objs.ShowZ}, kNoRotation);
+  // Nor does a glide or a drag of the view before carry over.
   orbit_.mX = 0;
+  orbit_.ax = Vec2(0);
+  isDown = false;
   isFinishedView_ = true;
   CanMove = false;
 }
@@ -106,6 +110,7 @@ void CameraMove::PlaceRig(Vec3 position, Vec3 cameraOffset, Quat cameraRotation)
   Object().SetPosition(position);
   MainCamera->Object().SetRotation(cameraRotation);
   MainCamera->Object().SetLocalPosition(cameraOffset);
+  takenUpFor_ = Gestures::None;
 }
 
 void CameraMove::Btn_Remove() {

@@ -26,6 +26,7 @@ GameManager& Manager() { return GameManager::Instance(); }
 }  // namespace
 
 void CameraMove::OnFrame() {
+  if (Manager().curentGameScene != GameScene::ColouringScene) takenUpFor_ = Gestures::None;
   switch (Manager().curentGameScene) {
     case GameScene::ColouringScene:
       return HandlePaintingInput();
@@ -39,17 +40,26 @@ void CameraMove::OnFrame() {
 void CameraMove::HandlePaintingInput() {
   const GameManager& game = Manager();
   const Vec2 pointer = Input::PointerPosition();
-  if (game.boxs && game.IsGuid() && game.FlashSceneing && !isFinishedView_) CenterZoom_Phone();
+  if (game.boxs && game.IsGuid() && game.FlashSceneing && !isFinishedView_) {
+    CenterZoom_Phone();
+  } else {
+    // A touch that began unseen is no tap.
+    down = false;
+  }
   if (const float direction = glm::sign(Input::Wheel()); direction != 0) {
     Enlarge(pointer.x, pointer.y, direction * kWheelZoomPerSecond * Clock::Delta());
   }
   if (Input::PointerPressed()) AnchorPan(pointer);
 
   if (AreGesturesAllowed()) {
+    TakeUpFingers(Gestures::Painting);
     CameraMoveByTouch();
   } else if (Canplay && !isWaitiforendig) {
+    TakeUpFingers(Gestures::Orbit);
     if (Input::PointerHeld()) return CamerarotatebyUser_Ph();
     if (glm::length(orbit_.ax) >= kShortestGlide) CamerarotatebyUser_();
+  } else {
+    takenUpFor_ = Gestures::None;
   }
   if (Input::PointerReleased()) isDown = isTapZoomPending_ = false;
 }
@@ -57,6 +67,23 @@ void CameraMove::HandlePaintingInput() {
 bool CameraMove::AreGesturesAllowed() const {
   const GameManager& game = Manager();
   return CanMove && game.IsUseprop() && isMoveing_Magnifier && !game.IsTouchedUI() && game.FlashSceneing;
+}
+
+// Fingers that went down, moved or lifted while the gestures were held back hold the view as they find it: nothing
+// moves until they move.
+void CameraMove::TakeUpFingers(Gestures gestures) {
+  if (std::exchange(takenUpFor_, gestures) == gestures) return;
+  if (gestures == Gestures::Orbit) {
+    // A press seats the orbit itself.
+    if (!Input::PointerHeld() || Input::PointerPressed()) return;
+    orbit_.startPont = Input::PointerPosition();
+    isDown = true;
+    return;
+  }
+  const std::span<const Touch> touches = Input::Touches();
+  if (touches.size() == 1) return HandOver(touches[0].position);
+  // A pinch begins again where its fingers are, so that their spread meanwhile is no zoom.
+  m_isSinleFinger = true;
 }
 
 // A tap zooms in, unless the view is closer already than the model opened.
@@ -89,6 +116,8 @@ void CameraMove::CameraMoveByTouch() {
   const std::span<const Touch> touches = Input::Touches();
   if (canScale && touches.empty()) SpringBack();
   if (canScale && touches.size() == 2) HandleTwoFingers(touches[0], touches[1]);
+  // The other fingers of a pinch may lift in one frame, or while the gestures were held back.
+  if (touches.size() == 1 && !(canPan && m_isSinleFinger)) HandOver(touches[0].position);
   if (touches.size() == 1 && m_isSinleFinger && !touches[0].IsOver() && !Manager().IsTouchedUI()) Pan();
 }
 
@@ -107,9 +136,7 @@ void CameraMove::SpringBack() {
 
 void CameraMove::HandleTwoFingers(const Touch& first, const Touch& second) {
   if (first.IsOver() || second.IsOver()) {
-    // The finger that stays pans on from where it is.
-    AnchorPan(second.IsOver() ? first.position : second.position);
-    canPan = m_isSinleFinger = true;
+    HandOver(second.IsOver() ? first.position : second.position);
   } else if (first.phase == TouchPhase::Moved && second.phase == TouchPhase::Moved) {
     Pinch(first.position, second.position);
   }
@@ -128,6 +155,12 @@ void CameraMove::Pinch(Vec2 first, Vec2 second) {
   oldPos2 = second;
 }
 
+// The finger that stays of a pinch pans on from where it is.
+void CameraMove::HandOver(Vec2 screenPoint) {
+  AnchorPan(screenPoint);
+  canPan = m_isSinleFinger = true;
+}
+
 void CameraMove::AnchorPan(Vec2 screenPoint) {
   const SceneObject* cells = Manager().boxs;
   if (cells) offect = PointUnderFinger(*MainCamera, screenPoint, *cells) - cells->Position();
@@ -136,7 +169,11 @@ void CameraMove::AnchorPan(Vec2 screenPoint) {
 void CameraMove::Pan() {
   SceneObject* cells = Manager().boxs;
   if (!cells || !canPan || Manager().ISblank) return;
-  FollowFinger(*cells, PointUnderFinger(*MainCamera, Input::PointerPosition(), *cells) - offect);
+  Vec3 target = PointUnderFinger(*MainCamera, Input::PointerPosition(), *cells) - offect;
+  // Only across the view: a step along it would carry the model out of sight, where no touch reaches it.
+  const Vec3 forward = MainCamera->Object().Forward();
+  target -= forward * glm::dot(target - cells->Position(), forward);
+  FollowFinger(*cells, target);
 }
 
 void CameraMove::Enlarge(float x, float y, float delta) {

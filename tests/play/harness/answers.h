@@ -31,6 +31,7 @@ struct Cell {
   int number = 0;
   bool painted = false;
   float x = 0, y = 0;
+  float depth = 0;  // In front of the camera, in world units.
 };
 
 struct GameState {
@@ -56,7 +57,7 @@ inline void from_json(const nlohmann::json& json, UiElement& element) {
 }
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ModelEntry, name, scene, cells, progress)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cell, id, number, painted, x, y)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cell, id, number, painted, x, y, depth)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(GameState, windows, model, number, painted, total, steps, limit, bucket, magnifier,
                                    bomb, scene, placed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(AnalyticsEvent, service, name, params)
