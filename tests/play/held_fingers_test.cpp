@@ -1,5 +1,6 @@
 // Fingers that stay down while the view changes under them: a model's loading and reveal, the magnifier's flight.
-// Such a finger holds the view as it finds it, and moves it only as it moves.
+// Such a finger holds the view as it finds it, and moves it only as it moves. Nor does what a finger did before
+// steer the next one.
 
 #include <algorithm>
 #include <functional>
@@ -176,6 +177,38 @@ TEST(APinch, ThatLosesAFingerDuringAFlightHandsOverToTheOther) {
   Slide(player, 5, left, kWay);
   EXPECT_THAT(Between(player.Cells(), before, kWay).pixels, Le(2));
   player.Touch(5, "up", left + kWay);
+  player.Frames();
+}
+
+// The drag is the list's, also when the drag before it lifted over the list and so was never seen to lift.
+TEST(ADragFromTheScenesList, TurnsNothingWhereverTheDragBeforeLifted) {
+  for (const float lifted : {400.0f, 150.0f}) {
+    SCOPED_TRACE(lifted);
+    Player player(kTallScreen, kCrabToPlace);
+    player.Enter("Dream Island");
+    player.Drag({540, 1200}, {540, lifted}, 20);
+    player.Wait(2);
+    const engine::Picture before = player.Shot("before");
+    player.Drag({540, 150}, {540, 1200}, 20);
+    player.Wait(2);
+    EXPECT_TRUE(player.Shot("after").pixels == before.pixels);
+  }
+}
+
+// The finished view turns round the model under a finger that came down while it loaded, once the finger moves.
+TEST(AFingerRestingThroughTheLoadingOfAFinishedModel, TurnsItOnlyAsItMoves) {
+  Player player(kTallScreen, kCrabFinished);
+  player.ReachMenu();
+  OpenAndLand(player, "Panel_Menu/crab", [&] { player.Touch(5, "down", kOnTheModel); });
+  player.Frames();
+  player.WaitForModel();
+  const engine::Picture landed = player.Shot("landed");
+  player.Wait(1);
+  EXPECT_TRUE(player.Shot("resting").pixels == landed.pixels);
+
+  Slide(player, 5, kOnTheModel, {100, 0});
+  EXPECT_FALSE(player.Shot("turned").pixels == landed.pixels);
+  player.Touch(5, "up", kOnTheModel + Vec2(100, 0));
   player.Frames();
 }
 

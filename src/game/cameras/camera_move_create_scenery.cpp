@@ -54,11 +54,11 @@ void CameraMove_CreateScenery::Return_Menu_Create(int target) {
 
 void CameraMove_CreateScenery::Update_CreatScene() {
   const GameManager& game = GameManager::Instance();
+  const std::span<const Touch> touches = Input::Touches();
+  // A finger that lifts over a window, or during a flight, is not seen to lift: with none down, none is at work.
+  if (touches.empty()) Double = IsSelect = isNotTouch = false;
   if (!boxs || game.curentGameScene != GameScene::CreatScene || game.IsTouchedUI() || CanPlay) return;
 
-  const std::span<const Touch> touches = Input::Touches();
-  // A finger that lifts over a window is not seen to lift.
-  if (touches.empty()) Double = IsSelect = false;
   if (touches.size() == 2) HandleTwoFingers(touches[0], touches[1]);
   if (touches.size() == 1 && !Double) HandleOneFinger();
 
