@@ -125,8 +125,8 @@ TEST_F(PainterTest, APaletteWithoutTheColourOfTheCellsThatAreLeftIsAFault) {
 }
 
 // As a player whose two fingers slide side by side from the model onto the prop buttons and lift there. The view takes
-// them for a pinch, which does not zoom, and takes no gestures while they are over the buttons; one finger pans again
-// once a frame has passed with none down, as one always does between two touches.
+// them for a pinch, which does not zoom, and takes no gestures while they are over the buttons, so it never sees the
+// pinch end; the next finger pans all the same.
 TEST_F(PainterTest, AfterAPinchThatEndsOverTheButtonsItStillPans) {
   Open("kitten");
   ASSERT_TRUE(Do("paint 9").value("ok", false));

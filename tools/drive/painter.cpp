@@ -242,8 +242,7 @@ class Painter {
     driver_.Lift();
   }
 
-  // A player's finger is up for a frame at least before it comes down again. The view needs such a frame to pan with
-  // one finger after a pinch that ended over a button, where it took no gestures.
+  // A player's finger is up for a frame at least before it comes down again.
   void Press(Vec2 point) {
     if (!Input::Touches().empty()) driver_.RunFrames();
     driver_.Press(point);
