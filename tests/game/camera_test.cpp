@@ -4,9 +4,13 @@
 
 #include <cmath>
 
+#include <vector>
+
 #include "drive/elements.h"
 #include "engine/input/input.h"
+#include "game/desktop_mouse.h"
 #include "game/game_test.h"
+#include "support/engine_test.h"
 
 namespace {
 
@@ -26,6 +30,17 @@ class CameraRig : public GameTest {
     Start();
     Manager().pros()["crab"] = 1;
     Open("crab");
+  }
+
+  // The zoom once the game has seen the mouse at each of `steps` points on the way from `from`, not there.
+  std::vector<float> SizesOnTheWay(DesktopMouse& mouse, Vec2 from, Vec2 step, int steps) {
+    std::vector<float> sizes;
+    for (int taken = 1; taken <= steps; ++taken) {
+      mouse.MoveTo(from + step * float(taken));
+      driver->RunFrames();
+      sizes.push_back(Rig().GetAllNumber());
+    }
+    return sizes;
   }
 
   // Leaves the finger down.
@@ -97,6 +112,43 @@ TEST_F(CameraRig, APinchThatEndsWhileGesturesAreOffDoesNotBlockPanning) {
 
   Slide({20, 500}, {20, 0}, 10);
   EXPECT_GT(Manager().boxs->Position().x, 1);
+}
+
+// The mouse's pinch far to the left, past where a mirror through a point half a screen's width away would cross its
+// fingers; down; and right, back to where it began.
+TEST_F(CameraRig, AMousePinchZoomsOutAllTheWayLeftNotDownAndGivesTheZoomBackOnItsWayRight) {
+  Open("strawberry");
+  // Two fingers half a screen's width apart that close until they touch.
+  const float before = Rig().GetAllNumber();
+  for (int frame = 0; frame <= 20; ++frame) {
+    Vec2 half(270 - 13.5f * frame, 0);
+    for (const int finger : {0, 1}) {
+      Input::FeedTouch(finger, frame == 0 ? TouchPhase::Began : TouchPhase::Moved, Vec2(540, 1000) + half);
+      half = -half;
+    }
+    driver->RunFrames();
+  }
+  const float pinchedOut = Rig().GetAllNumber() - before;
+  for (const int finger : {0, 1}) Input::FeedTouch(finger, TouchPhase::Ended, {540, 1000});
+  driver->RunSeconds(2);
+
+  // A pinch begins with the first frame in which both fingers move, so the zoom counts from there.
+  DesktopMouse mouse;
+  constexpr Vec2 kPress{800, 1000};
+  mouse.Press(kPress + Vec2(1, 0), KMOD_LCTRL);
+  driver->RunFrames();
+  mouse.MoveTo(kPress);
+  driver->RunFrames();
+  const float pressed = Rig().GetAllNumber();
+  const std::vector<float> left = SizesOnTheWay(mouse, kPress, {-30, 0}, 40);
+  EXPECT_THAT(left, Rises());
+  EXPECT_GT(left.back() - pressed, pinchedOut);
+  const Vec2 farLeft = kPress + Vec2(-1200, 0);
+  EXPECT_THAT(SizesOnTheWay(mouse, farLeft, {0, -20}, 10), Each(left.back()));
+  const std::vector<float> right = SizesOnTheWay(mouse, farLeft + Vec2(0, -200), {30, 0}, 40);
+  EXPECT_THAT(right, Falls());
+  EXPECT_NEAR(right.back(), pressed, 0.01);
+  mouse.Lift(kPress);
 }
 
 TEST_F(CameraRig, TheAutomaticSpinRunsUntilItIsStoppedOrReleased) {

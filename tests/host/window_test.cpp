@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <csignal>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -29,9 +31,15 @@ struct Witness : Component {
     if (Input::KeyPressed(Key::Back)) events.push_back("back");
     wheel += Input::Wheel();
     if (Input::TouchCount() == 2) {
-      const Vec2 gap = Input::Touches()[0].position - Input::Touches()[1].position;
-      if (Input::PointerPressed()) firstGap = gap;
+      const Touch &first = Input::Touches()[0], &second = Input::Touches()[1];
+      const Vec2 gap = first.position - second.position;
+      if (Input::PointerPressed()) {
+        firstGap = gap;
+        pressed = {first.position, second.position};
+      }
       if (Input::PointerReleased()) gapChanges.push_back(gap - firstGap);
+      spread = glm::length(gap);
+      if (glm::dot(first.delta, second.delta) > 0) ++framesMovingAlike;
     }
   }
   void OnPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
@@ -44,6 +52,10 @@ struct Witness : Component {
   float wheel = 0;
   Vec2 firstGap{0};
   std::vector<Vec2> gapChanges;
+  // Of two fingers: where they came down, how far apart they are, and in how many frames both moved the same way.
+  std::array<Vec2, 2> pressed{};
+  std::atomic<float> spread = 0;
+  int framesMovingAlike = 0;
 };
 
 class WindowTest : public EngineTest {
@@ -65,14 +77,18 @@ class WindowTest : public EngineTest {
         .Instantiate();
   }
 
-  // Runs the game while a user, on another thread, gives these commands to xdotool; then ends it as Ctrl-C would.
-  // The window is 600 by 480 by then: the screen shows at a quarter of its size, between bars 165 wide.
-  void Use(std::vector<std::string> commands) {
+  // Runs the game while a user, on another thread, gives these commands to xdotool, and calls `afterEach` once the
+  // game has answered each; then ends it as Ctrl-C would. The window is 600 by 480 by then: the screen shows at a
+  // quarter of its size, between bars 165 wide.
+  void Use(std::vector<std::string> commands, const std::function<void()>& afterEach = [] {}) {
     const std::string id = display.FindWindow("Test");
     auto user = std::async(std::launch::async, [&] {
       const std::shared_ptr<void> quit(nullptr, [](void*) { raise(SIGINT); });
       Give(fmt::format("windowmove {0} 0 0 windowsize --sync {0} 600 480 mousemove 300 240", id));
-      for (const std::string& command : commands) Give(fmt::format(fmt::runtime(command), id));
+      for (const std::string& command : commands) {
+        Give(fmt::format(fmt::runtime(command), id));
+        afterEach();
+      }
     });
     EXPECT_EQ(window.Run(*runner), EXIT_SUCCESS);
     user.get();
@@ -98,10 +114,51 @@ TEST_F(WindowTest, RealClicksAndKeysReachTheGameThroughTheLetterbox) {
   EXPECT_NEAR(witness->wheel, 1, 1e-4f);
 }
 
-TEST_F(WindowTest, CtrlAndShiftBringASecondFinger) {
+TEST_F(WindowTest, ShiftBringsASecondFingerThatMovesAlongAndCtrlOneThatSpreadsToTheRight) {
   const std::string drag = "mousedown 1 mousemove_relative 20 10 mouseup 1";
-  Use({"windowfocus --sync {}", "keydown ctrl", drag, "keyup ctrl keydown shift", drag, "keyup shift", drag});
-  EXPECT_THAT(witness->gapChanges, ElementsAre(IsNear(Vec2(160, -80)), IsNear(Vec2(0, 0))));
+  Use({"windowfocus --sync {}", "keydown shift", drag, "keyup shift keydown ctrl", drag, "keyup ctrl", drag});
+  ASSERT_EQ(witness->gapChanges.size(), 2u);
+  EXPECT_THAT(witness->gapChanges[0], IsNear(Vec2(0, 0)));
+  EXPECT_GT(glm::length(witness->firstGap + witness->gapChanges[1]), glm::length(witness->firstGap));
+}
+
+// Far to the left from the screen's left quarter, into the bar and past where a mirror's fingers would cross; with
+// Ctrl let go, down; then right past the press and back.
+TEST_F(WindowTest, ACtrlDragSpreadsTheFingersByItsWayAcrossAloneAndNeverTurnsBack) {
+  std::vector<std::string> commands{"windowfocus --sync {}", "mousemove 190 300 keydown ctrl mousedown 1"};
+  // The commands of one leg of the drag, and the one before them.
+  struct Leg {
+    size_t begin, end;
+  };
+  const auto leg = [&](int steps, Vec2i way) {
+    const Leg leg{commands.size() - 1, commands.size() + steps};
+    for (int step = 0; step < steps; ++step) commands.push_back(fmt::format("mousemove_relative -- {} {}", way.x, way.y));
+    return leg;
+  };
+  const Leg left = leg(10, {-15, 0});
+  commands.push_back("keyup ctrl");
+  const Leg down = leg(4, {0, 40});
+  const Leg right = leg(20, {15, 0});
+  const Leg back = leg(10, {-15, 0});
+  commands.push_back("mouseup 1");
+
+  // The spread once the game has seen each command.
+  std::vector<float> spreads;
+  Use(commands, [&] { spreads.push_back(witness->spread); });
+  ASSERT_EQ(spreads.size(), commands.size());
+  const auto of = [&](Leg leg) { return std::vector(spreads.begin() + leg.begin, spreads.begin() + leg.end); };
+
+  for (const Vec2 finger : witness->pressed) EXPECT_TRUE(Rect({0, 0}, kScreen).Contains(finger)) << finger.x << ", " << finger.y;
+  EXPECT_EQ(witness->framesMovingAlike, 0);
+  const float pressed = spreads[left.begin];
+  EXPECT_THAT(of(left), Falls());
+  EXPECT_GT(spreads[left.end - 1], 0);
+  for (const float spread : of(down)) EXPECT_NEAR(spread, spreads[left.end - 1], 0.01);
+  EXPECT_THAT(of(right), Rises());
+  EXPECT_NEAR(spreads[right.begin + 10], pressed, 0.01);
+  for (size_t step = 1; step < back.end - back.begin; ++step) {
+    EXPECT_NEAR(spreads[back.begin + step], spreads[back.begin - step], 0.01) << step;
+  }
 }
 
 TEST_F(WindowTest, LosingTheFocusPausesAndTheClickThatComesBackCounts) {

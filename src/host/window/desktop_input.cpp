@@ -13,8 +13,11 @@ namespace {
 using namespace engine;
 
 constexpr int kMouseFinger = 0, kSecondMouseFinger = 1;
-// How far from the mouse the second finger comes down, as a share of the screen's width.
-constexpr float kMirroredGap = 0.5f, kParallelGap = 0.1f;
+// How far from the first finger the second comes down, as a share of the screen's width: for a pinch across and as
+// far up or down, and for a two-finger drag across.
+constexpr float kPinchGap = 0.5f, kAlongsideGap = 0.1f;
+// Pixels of a pinch's spread for each pixel that the mouse goes to the right.
+constexpr float kSpreadPerPixel = 2;
 
 // One notch takes this long; a spin of more than a few goes faster, so that it ends soon after the hand stops.
 constexpr float kSecondsPerNotch = 0.06f, kNotchesAtEase = 2;
@@ -29,6 +32,13 @@ Vec2 ToScreen(Vec2 windowPoint, Vec2i windowSize) {
 }
 
 bool IsOnScreen(Vec2 point) { return Rect{{0, 0}, Device::Screen()}.Contains(point); }
+
+// To the right the fingers spread by so many pixels for each of the mouse's. To the left each pixel narrows them by the
+// same share, at the same pace at the press, so that they close in for as long as the mouse goes on and never meet.
+float PinchSpread(float startSpread, float across) {
+  return across >= 0 ? startSpread + kSpreadPerPixel * across
+                     : startSpread * std::exp(kSpreadPerPixel * across / startSpread);
+}
 
 void FeedKey(const SDL_KeyboardEvent& event) {
   for (const auto& [code, key] : kKeys) {
@@ -84,25 +94,47 @@ void DesktopInput::Release() {
 void DesktopInput::PressMouse(Vec2 point) {
   if (!IsOnScreen(point)) return;
   const SDL_Keymod modifiers = SDL_GetModState();
-  if (modifiers & KMOD_CTRL) {
-    secondFinger_ = {point * 2.0f - Vec2(Device::Screen().x * kMirroredGap, 0), -1};
-  } else if (modifiers & KMOD_SHIFT) {
-    secondFinger_ = {Vec2(-Device::Screen().x * kParallelGap, 0), 1};
-  } else {
-    secondFinger_.reset();
-  }
+  using enum MouseHand::Kind;
+  const MouseHand::Kind kind = modifiers & KMOD_CTRL ? Pinch : modifiers & KMOD_SHIFT ? Alongside : OneFinger;
+  hand_ = MouseHand(kind, point, Vec2(Device::Screen()));
   isMouseDown_ = true;
   FeedMouse(TouchPhase::Began, point);
 }
 
 void DesktopInput::FeedMouse(TouchPhase phase, Vec2 point) {
   if (isMouseDown_) {
-    Input::FeedTouch(kMouseFinger, phase, point);
-    if (secondFinger_) {
-      Input::FeedTouch(kSecondMouseFinger, phase, secondFinger_->origin + point * secondFinger_->direction);
-    }
+    const MouseHand::Fingers fingers = hand_.At(point);
+    Input::FeedTouch(kMouseFinger, phase, fingers.first);
+    if (fingers.second) Input::FeedTouch(kSecondMouseFinger, phase, *fingers.second);
   }
   Input::FeedHover(point);
+}
+
+DesktopInput::MouseHand::MouseHand(Kind kind, Vec2 press, Vec2 screen) : kind_(kind), press_(press) {
+  if (kind == Kind::Alongside) gap_ = {screen.x * kAlongsideGap, 0};
+  // Toward the middle both ways, so that the second finger lands on the screen wherever the first does; and far, for
+  // the farther the two are apart, the farther they can close in.
+  if (kind == Kind::Pinch) {
+    gap_ = Vec2(press.x < screen.x / 2 ? -1 : 1, press.y < screen.y / 2 ? -1 : 1) * (screen.x * kPinchGap);
+  }
+}
+
+DesktopInput::MouseHand::Fingers DesktopInput::MouseHand::At(Vec2 mouse) const {
+  switch (kind_) {
+    case Kind::OneFinger:
+      return {mouse};
+    case Kind::Alongside:
+      return {mouse, mouse - gap_};
+    case Kind::Pinch:
+      break;
+  }
+  // The gap keeps its direction. Across, each finger takes half of its change, so that the two never move the same
+  // way, which a scene takes for a drag. The first finger, which the game checks against its windows, keeps to the
+  // height of the press, and the second closes the gap up or down.
+  const float startSpread = glm::length(gap_);
+  const Vec2 gap = gap_ * (PinchSpread(startSpread, mouse.x - press_.x) / startSpread);
+  const Vec2 first(press_.x + (gap.x - gap_.x) / 2, press_.y);
+  return {first, first - gap};
 }
 
 void DesktopInput::FeedFinger(const SDL_TouchFingerEvent& event, Vec2 point) {

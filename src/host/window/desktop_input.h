@@ -11,8 +11,9 @@ namespace host {
 
 // Feeds the desktop's mouse, touch screen and keys to the engine as a phone's touches and keys.
 //
-// The left button is the first finger. Pressed with Ctrl it brings a second finger, mirrored through a point beside
-// the press, so that dragging right spreads the two and dragging left pinches them; with Shift, one that moves along.
+// The left button is the first finger. Pressed with Ctrl it brings a second finger for a pinch, which only the mouse's
+// way across works: to the right the two spread, to the left they close in, and up or down does nothing. Pressed with
+// Shift it brings one that moves along with the first. What the press brought stays until the button is let go.
 class DesktopInput {
  public:
   // `windowSize` is in the units of the mouse's events. Events of other kinds are ignored.
@@ -26,10 +27,25 @@ class DesktopInput {
   void Release();
 
  private:
-  // The second finger is at `origin + mouse * direction`.
-  struct SecondFinger {
-    engine::Vec2 origin;
-    float direction;
+  // The fingers that the mouse plays from a press on, in screen points.
+  class MouseHand {
+   public:
+    enum class Kind { OneFinger, Pinch, Alongside };
+    MouseHand() = default;
+    // The press has to be on the screen. So is each finger there when it comes down.
+    MouseHand(Kind kind, engine::Vec2 press, engine::Vec2 screen);
+
+    struct Fingers {
+      engine::Vec2 first;
+      std::optional<engine::Vec2> second;
+    };
+    Fingers At(engine::Vec2 mouse) const;
+
+   private:
+    Kind kind_ = Kind::OneFinger;
+    engine::Vec2 press_{0};
+    // From the second finger to the first at the press.
+    engine::Vec2 gap_{0};
   };
 
   void PressMouse(engine::Vec2 point);
@@ -38,7 +54,7 @@ class DesktopInput {
 
   float wheelNotchesLeft_ = 0;
   bool isMouseDown_ = false;
-  std::optional<SecondFinger> secondFinger_;
+  MouseHand hand_;
   // The touch screen's fingers by the number that the engine knows them by.
   std::vector<std::optional<SDL_FingerID>> fingers_;
 };

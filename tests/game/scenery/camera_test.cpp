@@ -1,9 +1,7 @@
-#include <SDL.h>
-
 #include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "game/desktop_mouse.h"
 #include "game/scenery/scenery_test.h"
-#include "host/window/desktop_input.h"
 
 using namespace engine;
 using testing::FloatNear;
@@ -45,18 +43,19 @@ class GestureTest : public SceneryTest, public testing::WithParamInterface<Hand>
   }
 
   void FeedMouse(Gesture gesture, TouchPhase phase, Vec2 offset) {
-    SDL_SetModState(gesture == Gesture::Spread ? KMOD_LCTRL : gesture == Gesture::TwoFingers ? KMOD_LSHIFT : KMOD_NONE);
-    const Vec2i point = kOpenSky + offset;
-    const int fromTop = Device::Screen().y - point.y;
-    SDL_Event event{.motion = {.type = SDL_MOUSEMOTION, .x = point.x, .y = fromTop}};
-    if (phase != TouchPhase::Moved) {
-      const Uint32 type = phase == TouchPhase::Began ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-      event = {.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = point.x, .y = fromTop}};
+    const Vec2 point = kOpenSky + offset;
+    if (phase == TouchPhase::Began) {
+      mouse_.Press(point, gesture == Gesture::Spread       ? KMOD_LCTRL
+                          : gesture == Gesture::TwoFingers ? KMOD_LSHIFT
+                                                           : KMOD_NONE);
+    } else if (phase == TouchPhase::Moved) {
+      mouse_.MoveTo(point);
+    } else {
+      mouse_.Lift(point);
     }
-    desktop_.Feed(event, Device::Screen());
   }
 
-  host::DesktopInput desktop_;
+  DesktopMouse mouse_;
 };
 
 INSTANTIATE_TEST_SUITE_P(, GestureTest, testing::Values(Hand::OnScreen, Hand::OnMouse),
@@ -86,7 +85,7 @@ TEST_P(GestureTest, APinchOrTwoDollyFromOneLimitToTheOther) {
   const Vec3 forward = Eye().Forward();
   for (int i = 0; i < 2; ++i) Make(Gesture::Spread, {400, 0});
   EXPECT_NEAR(Distance(), 3, 0.01);
-  for (int i = 0; i < 2; ++i) Make(Gesture::Spread, {-250, 0});
+  for (int i = 0; i < 3; ++i) Make(Gesture::Spread, {-250, 0});
   EXPECT_NEAR(Distance(), 25, 0.01);
   EXPECT_THAT(Eye().Forward(), IsNear(forward));
 }
@@ -99,6 +98,38 @@ TEST_P(GestureTest, TwoFingersDragTheTerrainOverTheGroundAsFarAsItsEdge) {
   EXPECT_EQ(Terrain().Position().y, 0);
   EXPECT_GT(Terrain().Position().z, 1);
   EXPECT_THAT(Eye().Position(), IsNear(eye));
+}
+
+// A scene has its dolly from the mouse's pinch, and never takes its fingers for a drag.
+TEST_F(SceneryTest, AMousePinchOnlyDolliesOutAllTheWayLeftAndBackInOnItsWayRight) {
+  DesktopMouse mouse;
+  const auto distancesOnTheWay = [&](Vec2 from, Vec2 step, int steps) {
+    std::vector<float> distances;
+    for (int taken = 1; taken <= steps; ++taken) {
+      mouse.MoveTo(from + step * float(taken));
+      driver->RunFrames();
+      distances.push_back(glm::length(Eye().Position()));
+    }
+    return distances;
+  };
+  // From the nearest, so that the way out stays short of the farthest.
+  mouse.Press(kOpenSky, KMOD_LCTRL);
+  distancesOnTheWay(kOpenSky, {40, 0}, 10);
+  mouse.Lift(kOpenSky + Vec2(400, 0));
+  driver->RunFrames();
+  ASSERT_NEAR(glm::length(Eye().Position()), 3, 0.01);
+
+  const Vec3 terrain = Terrain().Position(), forward = Eye().Forward();
+  mouse.Press(kOpenSky, KMOD_LCTRL);
+  driver->RunFrames();
+  const std::vector<float> out = distancesOnTheWay(kOpenSky, {-30, 0}, 40);
+  EXPECT_THAT(out, Rises());
+  const std::vector<float> in = distancesOnTheWay(kOpenSky + Vec2(-1200, 0), {30, 0}, 40);
+  EXPECT_THAT(in, Falls());
+  EXPECT_NEAR(in.back(), 3, 0.01);
+  EXPECT_THAT(Terrain().Position(), IsNear(terrain));
+  EXPECT_THAT(Eye().Forward(), IsNear(forward));
+  mouse.Lift(kOpenSky);
 }
 
 TEST_F(SceneryTest, AFingerSlidesALooseDecorationButNoModel) {
