@@ -35,7 +35,7 @@ struct Witness : Component {
       const Vec2 gap = first.position - second.position;
       if (Input::PointerPressed()) {
         firstGap = gap;
-        pressed = {first.position, second.position};
+        presses.push_back({first.position, second.position});
       }
       if (Input::PointerReleased()) gapChanges.push_back(gap - firstGap);
       spread = glm::length(gap);
@@ -52,8 +52,8 @@ struct Witness : Component {
   float wheel = 0;
   Vec2 firstGap{0};
   std::vector<Vec2> gapChanges;
-  // Of two fingers: where they came down, how far apart they are, and in how many frames both moved the same way.
-  std::array<Vec2, 2> pressed{};
+  // Of two fingers: where they came down, how far apart they are now, and in how many frames both moved the same way.
+  std::vector<std::array<Vec2, 2>> presses;
   std::atomic<float> spread = 0;
   int framesMovingAlike = 0;
 };
@@ -94,6 +94,13 @@ class WindowTest : public EngineTest {
     user.get();
   }
 
+  void ExpectPressesOnTheScreen() const {
+    ASSERT_FALSE(witness->presses.empty());
+    for (const auto& fingers : witness->presses) {
+      for (const Vec2 finger : fingers) EXPECT_TRUE(Rect({0, 0}, kScreen).Contains(finger)) << finger.x << ", " << finger.y;
+    }
+  }
+
   VirtualDisplay display{{800, 600}};
   host::GameWindow window{"Test", kScreen};
   Ref<Witness> witness;
@@ -114,9 +121,11 @@ TEST_F(WindowTest, RealClicksAndKeysReachTheGameThroughTheLetterbox) {
   EXPECT_NEAR(witness->wheel, 1, 1e-4f);
 }
 
+// From the screen's left edge, where the second finger has to land to the right.
 TEST_F(WindowTest, ShiftBringsASecondFingerThatMovesAlongAndCtrlOneThatSpreadsToTheRight) {
-  const std::string drag = "mousedown 1 mousemove_relative 20 10 mouseup 1";
+  const std::string drag = "mousemove 170 240 mousedown 1 mousemove_relative 20 10 mouseup 1";
   Use({"windowfocus --sync {}", "keydown shift", drag, "keyup shift keydown ctrl", drag, "keyup ctrl", drag});
+  ExpectPressesOnTheScreen();
   ASSERT_EQ(witness->gapChanges.size(), 2u);
   EXPECT_THAT(witness->gapChanges[0], IsNear(Vec2(0, 0)));
   EXPECT_GT(glm::length(witness->firstGap + witness->gapChanges[1]), glm::length(witness->firstGap));
@@ -148,7 +157,7 @@ TEST_F(WindowTest, ACtrlDragSpreadsTheFingersByItsWayAcrossAloneAndNeverTurnsBac
   ASSERT_EQ(spreads.size(), commands.size());
   const auto of = [&](Leg leg) { return std::vector(spreads.begin() + leg.begin, spreads.begin() + leg.end); };
 
-  for (const Vec2 finger : witness->pressed) EXPECT_TRUE(Rect({0, 0}, kScreen).Contains(finger)) << finger.x << ", " << finger.y;
+  ExpectPressesOnTheScreen();
   EXPECT_EQ(witness->framesMovingAlike, 0);
   const float pressed = spreads[left.begin];
   EXPECT_THAT(of(left), Falls());

@@ -111,7 +111,11 @@ void DesktopInput::FeedMouse(TouchPhase phase, Vec2 point) {
 }
 
 DesktopInput::MouseHand::MouseHand(Kind kind, Vec2 press, Vec2 screen) : kind_(kind), press_(press) {
-  if (kind == Kind::Alongside) gap_ = {screen.x * kAlongsideGap, 0};
+  // To the left, or to the right where that would miss the screen.
+  if (kind == Kind::Alongside) {
+    const float across = screen.x * kAlongsideGap;
+    gap_ = {press.x < across ? -across : across, 0};
+  }
   // Toward the middle both ways, so that the second finger lands on the screen wherever the first does; and far, for
   // the farther the two are apart, the farther they can close in.
   if (kind == Kind::Pinch) {
