@@ -3,7 +3,6 @@
 #include "engine/rendering/camera.h"
 
 #include <cmath>
-
 #include <vector>
 
 #include "drive/elements.h"

@@ -97,7 +97,9 @@ class WindowTest : public EngineTest {
   void ExpectPressesOnTheScreen() const {
     ASSERT_FALSE(witness->presses.empty());
     for (const auto& fingers : witness->presses) {
-      for (const Vec2 finger : fingers) EXPECT_TRUE(Rect({0, 0}, kScreen).Contains(finger)) << finger.x << ", " << finger.y;
+      for (const Vec2 finger : fingers) {
+        EXPECT_TRUE(Rect({0, 0}, kScreen).Contains(finger)) << finger.x << ", " << finger.y;
+      }
     }
   }
 
@@ -141,7 +143,9 @@ TEST_F(WindowTest, ACtrlDragSpreadsTheFingersByItsWayAcrossAloneAndNeverTurnsBac
   };
   const auto leg = [&](int steps, Vec2i way) {
     const Leg leg{commands.size() - 1, commands.size() + steps};
-    for (int step = 0; step < steps; ++step) commands.push_back(fmt::format("mousemove_relative -- {} {}", way.x, way.y));
+    for (int step = 0; step < steps; ++step) {
+      commands.push_back(fmt::format("mousemove_relative -- {} {}", way.x, way.y));
+    }
     return leg;
   };
   const Leg left = leg(10, {-15, 0});

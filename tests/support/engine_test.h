@@ -49,8 +49,12 @@ class EngineTest : public testing::Test {
 MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 1e-3f; }
 
 // Match numbers of which each is greater than the one before it, or each less.
-MATCHER(Rises, "rise all the way") { return std::ranges::adjacent_find(arg, std::greater_equal()) == std::ranges::end(arg); }
-MATCHER(Falls, "fall all the way") { return std::ranges::adjacent_find(arg, std::less_equal()) == std::ranges::end(arg); }
+MATCHER(Rises, "rise all the way") {
+  return std::ranges::adjacent_find(arg, std::greater_equal()) == std::ranges::end(arg);
+}
+MATCHER(Falls, "fall all the way") {
+  return std::ranges::adjacent_find(arg, std::less_equal()) == std::ranges::end(arg);
+}
 
 // Matches bounds that lie within a hundredth of the expected ones, as a merged mesh's do: its quads overlap a little.
 MATCHER_P(BoundsNear, expected, "") {
