@@ -31,17 +31,6 @@ class CameraRig : public GameTest {
     Open("crab");
   }
 
-  // The zoom once the game has seen the mouse at each of `steps` points on the way from `from`, not there.
-  std::vector<float> SizesOnTheWay(DesktopMouse& mouse, Vec2 from, Vec2 step, int steps) {
-    std::vector<float> sizes;
-    for (int taken = 1; taken <= steps; ++taken) {
-      mouse.MoveTo(from + step * float(taken));
-      driver->RunFrames();
-      sizes.push_back(Rig().GetAllNumber());
-    }
-    return sizes;
-  }
-
   // Leaves the finger down.
   void Slide(Vec2 from, Vec2 step, int frames) {
     driver->Press(from);
@@ -139,12 +128,15 @@ TEST_F(CameraRig, AMousePinchZoomsOutAllTheWayLeftNotDownAndGivesTheZoomBackOnIt
   mouse.MoveTo(kPress);
   driver->RunFrames();
   const float pressed = Rig().GetAllNumber();
-  const std::vector<float> left = SizesOnTheWay(mouse, kPress, {-30, 0}, 40);
+  const auto sizesOnTheWay = [&](Vec2 from, Vec2 step, int steps) {
+    return mouse.Walk(*driver, from, step, steps, [] { return Rig().GetAllNumber(); });
+  };
+  const std::vector<float> left = sizesOnTheWay(kPress, {-30, 0}, 40);
   EXPECT_THAT(left, Rises());
   EXPECT_GT(left.back() - pressed, pinchedOut);
   const Vec2 farLeft = kPress + Vec2(-1200, 0);
-  EXPECT_THAT(SizesOnTheWay(mouse, farLeft, {0, -20}, 10), Each(left.back()));
-  const std::vector<float> right = SizesOnTheWay(mouse, farLeft + Vec2(0, -200), {30, 0}, 40);
+  EXPECT_THAT(sizesOnTheWay(farLeft, {0, -20}, 10), Each(left.back()));
+  const std::vector<float> right = sizesOnTheWay(farLeft + Vec2(0, -200), {30, 0}, 40);
   EXPECT_THAT(right, Falls());
   EXPECT_NEAR(right.back(), pressed, 0.01);
   mouse.Lift(kPress);

@@ -16,6 +16,17 @@ void DesktopMouse::Lift(Vec2 point) {
   SDL_SetModState(KMOD_NONE);
 }
 
+std::vector<float> DesktopMouse::Walk(drive::Driver& driver, Vec2 from, Vec2 step, int steps,
+                                      const std::function<float()>& measure) {
+  std::vector<float> found;
+  for (int taken = 1; taken <= steps; ++taken) {
+    MoveTo(from + step * float(taken));
+    driver.RunFrames();
+    found.push_back(measure());
+  }
+  return found;
+}
+
 void DesktopMouse::Feed(SDL_Event event, Vec2 point) {
   const Vec2i pixel(point.x, Device::Screen().y - point.y);
   if (event.type == SDL_MOUSEMOTION) {

@@ -104,13 +104,7 @@ TEST_P(GestureTest, TwoFingersDragTheTerrainOverTheGroundAsFarAsItsEdge) {
 TEST_F(SceneryTest, AMousePinchOnlyDolliesOutAllTheWayLeftAndBackInOnItsWayRight) {
   DesktopMouse mouse;
   const auto distancesOnTheWay = [&](Vec2 from, Vec2 step, int steps) {
-    std::vector<float> distances;
-    for (int taken = 1; taken <= steps; ++taken) {
-      mouse.MoveTo(from + step * float(taken));
-      driver->RunFrames();
-      distances.push_back(glm::length(Eye().Position()));
-    }
-    return distances;
+    return mouse.Walk(*driver, from, step, steps, [] { return glm::length(Eye().Position()); });
   };
   // From the nearest, so that the way out stays short of the farthest.
   mouse.Press(kOpenSky, KMOD_LCTRL);
@@ -126,6 +120,8 @@ TEST_F(SceneryTest, AMousePinchOnlyDolliesOutAllTheWayLeftAndBackInOnItsWayRight
   EXPECT_THAT(out, Rises());
   const std::vector<float> in = distancesOnTheWay(kOpenSky + Vec2(-1200, 0), {30, 0}, 40);
   EXPECT_THAT(in, Falls());
+  // Where the way out passed, the same distance.
+  for (size_t step = 0; step + 1 < in.size(); ++step) EXPECT_NEAR(in[step], out[out.size() - 2 - step], 0.01) << step;
   EXPECT_NEAR(in.back(), 3, 0.01);
   EXPECT_THAT(Terrain().Position(), IsNear(terrain));
   EXPECT_THAT(Eye().Forward(), IsNear(forward));
